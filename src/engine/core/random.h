@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// The one source of chance, so that a seed fixes a whole game.
+namespace dravok::random {
+
+void Seed(std::uint64_t seed);
+// From `min` up to, not including, `max`; `min` when the range is empty.
+int Range(int min, int max);
+float Range(float min, float max);
+std::uint32_t Bits();
+
+}  // namespace dravok::random
