@@ -1,0 +1,34 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "framework/core/manager.h"
+
+namespace dravok {
+
+// The branching points that the player has reached, as (main, branch) pairs. The story asks about those of this
+// playthrough to choose between variants of a scene; the timeline screen shows those of all playthroughs.
+class GameLineManager : public Manager<GameLineManager> {
+ public:
+  using GameLine = std::pair<int, int>;
+
+  // The main number of an ending, whose branch is the ending's number.
+  static constexpr int kEndingLine = 100;
+
+  static constexpr int AllEventCount = 17;
+  static constexpr int AllEndCount = 10;
+
+  // Both in the order reached.
+  std::vector<GameLine> CurrentGameLineList;
+  std::vector<GameLine> AllGameLineList;
+
+  void OpenGameLine(int mainindex, int index);
+  // Whether this playthrough has reached the node.
+  bool ExitGameLine(int mainindex, int index) const;
+
+  int GetCompleteEventCount() const;
+  int GetCompleteEndCount() const;
+};
+
+}  // namespace dravok
