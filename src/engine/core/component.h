@@ -43,7 +43,6 @@ class Component : public Object {
   bool shown_ = false;
   bool started_ = false;
   bool ticks_ = true;
-  bool listed_ = false;
 };
 
 }  // namespace dravok

@@ -13,6 +13,7 @@ namespace dravok {
 
 class CanvasGroup;
 class Graphic;
+class Layout;
 
 // What a node keeps when it gets a new parent.
 enum class Keep { kLocalValues, kPlaceOnScreen };
@@ -111,6 +112,7 @@ class Node final : public Object {
     return found;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const std::vector<Layout*>& Layouts() const { return layouts_; }
 
   // --- Rectangle
   Vec2 Pivot() const { return pivot_; }
@@ -173,6 +175,7 @@ class Node final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   // Views of `components_`, so that the walk of each frame needs no casts.
   std::vector<Graphic*> graphics_;
+  std::vector<Layout*> layouts_;
   CanvasGroup* group_ = nullptr;
 
   Vec2 pivot_ = anchor::kCenter;

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/core/node.h"
 
 namespace dravok {
 
@@ -47,7 +46,8 @@ class HoverHandler {
   ~HoverHandler() = default;
 };
 
-// A drag starts after a few pixels and cancels the tap. It ends without `DragEnded` when its node is hidden.
+// A drag starts after a few pixels and cancels the tap. It ends without `DragEnded` when its node is hidden or
+// starts to fade away.
 class DragHandler {
  public:
   virtual void DragBegan(const PointerEvent& /*event*/) {}
@@ -62,5 +62,12 @@ class DragHandler {
 Handle<Node> Pick(Vec2 point);
 // All such nodes, topmost first.
 std::vector<Handle<Node>> PickAll(Vec2 point);
+
+// The node that an event of this kind climbs to from `node`.
+template <class Handler>
+Handle<Node> HandlerNode(Handle<Node> node) {
+  while (node && !node->Implementing<Handler>()) node = node->Parent();
+  return node;
+}
 
 }  // namespace dravok

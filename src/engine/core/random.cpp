@@ -1,0 +1,25 @@
+#include "engine/core/random.h"
+
+#include <random>
+
+namespace dravok::random {
+namespace {
+
+// The standard fixes this generator's output but not that of its distributions, so the ranges are cut by hand.
+std::mt19937_64 generator;
+
+}  // namespace
+
+void Seed(std::uint64_t seed) { generator.seed(seed); }
+
+int Range(int min, int max) {
+  if (max <= min) return min;
+  const std::uint64_t span = std::int64_t{max} - min;
+  return static_cast<int>(min + static_cast<std::int64_t>(generator() % span));
+}
+
+float Range(float min, float max) { return min + (max - min) * (static_cast<float>(generator() >> 40) * 0x1p-24f); }
+
+std::uint32_t Bits() { return static_cast<std::uint32_t>(generator() >> 32); }
+
+}  // namespace dravok::random
