@@ -13,7 +13,7 @@ namespace {
 template <class T, class Value, class Get, class Set>
 Tween To(Handle<T> target, Value to, float seconds, Get get, Set set) {
   return Start(*target, seconds, [=]() -> Apply {
-    return [=, from = std::invoke(get, *target)](float t) { std::invoke(set, *target, Lerp<Value>(from, to, t)); };
+    return [=, from = std::invoke(get, *target)](float t) { std::invoke(set, *target, Lerp(from, to, t)); };
   });
 }
 
