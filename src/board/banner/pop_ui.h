@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/time/tween.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+
+namespace dravok {
+
+// The small banner that slides in over the board to say what has just changed on it.
+class PopUI : public Component {
+ public:
+  enum class PopType { New = 1, Repeat, NewEvent, RefreshLabel, RefreshEvent };
+  static constexpr float kShownY = 477;
+  static constexpr float kHiddenY = 550;
+
+  Handle<Node> PopObj;
+  Handle<Text> ContentText;
+  // Of the sign, in the order of `PopType`.
+  std::array<Color, 5> colors;
+  Handle<Image> SignImg;
+
+  void OpenPop(PopType type);
+  void OpenPop(const std::string& content, float delay);
+  void OpenPop(const std::string& content);
+  void ClosePop();
+
+ private:
+  void Started() override;
+
+  Tween slide_;
+};
+
+}  // namespace dravok

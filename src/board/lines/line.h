@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "framework/pools/poolable.h"
+
+namespace dravok {
+
+class ButtonExtension;
+class ItemUnit;
+
+// The thread between two linked units. It grows from `itemB` towards `itemA`, stays attached to both, and can be
+// selected with a tap and cut with two. It is drawn in its parent's plane, so panning and zooming need no redraw.
+class Line : public Component, public IPoolable {
+ public:
+  static constexpr float lineWidth = 4;
+
+  // The bar, pivoted at its left end.
+  Handle<Node> LineUnit;
+  // An end is on the move, so the line is measured anew each frame.
+  bool ConnetIng = true;
+  Handle<ItemUnit> itemA;
+  Handle<ItemUnit> itemB;
+  Handle<Node> Aitem;
+  Handle<Node> Bitem;
+  // Where the delete button sits.
+  Handle<Node> DelectPivot;
+  Handle<ButtonExtension> LineBtnExtension;
+  Handle<Button> LineBtn;
+  bool selecting = false;
+  // The line has still to grow to its length.
+  bool connecting = false;
+
+  void Init(Handle<ItemUnit> a, Handle<ItemUnit> b, Action action);
+  // `action` runs when a growing line has reached its end.
+  void DrawLine(Action action = nullptr);
+  // Empty when `unit` is at neither end.
+  Handle<ItemUnit> OtherEnd(const ItemUnit& unit) const;
+
+  void LineOnclik();
+  void OnCreate() { connecting = true; }
+  void CancelLine() { selecting = false; }
+  void ChangeColor(Color color) { img->SetColor(color); }
+  void DelectFollow();
+  void Clear();
+
+  void OnSpawn() override {}
+  void OnRecycle() override;
+
+ private:
+  void Created() override;
+  void Tick() override;
+
+  void Grow(Action action);
+  void ShapeBar();
+  std::array<Vec2, 2> UnitPlaces() const;
+
+  Handle<Image> img;
+  float length_ = 0;
+  float grown_ = 1;
+  Tween growth_;
+  std::array<Vec2, 2> drawn_at_{};
+};
+
+}  // namespace dravok

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/widgets/button.h"
+#include "framework/core/single_mono.h"
+
+namespace dravok {
+
+class AmLabelItem;
+class AmountClueItem;
+class AmountLabelItem;
+class ChatSideItem;
+class ClueItem;
+class ClueKeyItem;
+class ClueScheduleItem;
+class CombinationItem;
+class DragBackGround;
+class EffectCamera;
+class ItemUnit;
+class LabelItem;
+class Line;
+class MailSideItem;
+class QuestionClueItem;
+class RawImage;
+class ReportLabelItem;
+class SideWindowItem;
+class StoneClueItem;
+class TimeClueItem;
+class TimeLabelItem;
+class VideoItem;
+struct ClueItemCfg;
+struct LabelItemCfg;
+struct VideoItemData;
+
+enum class ItemUnitType { Clue, Label };
+
+// As a creator's position: take a free spawn slot.
+inline constexpr Vec3 kFreeSlot{0, 0, 0};
+
+// The registry of the board: the one place where cards, labels and side labels are made, found, given new ids and
+// destroyed. It also holds the selection by which two taps make a link.
+class UnitItemManager : public SingleMono<UnitItemManager> {
+ public:
+  using Units = std::map<int, Handle<ItemUnit>>;
+
+  std::map<int, const ClueItemCfg*> clueitemcfgs;
+  std::map<int, const LabelItemCfg*> labelItemCfgs;
+  // The spawn slots, in the units' own plane. A slot's rectangle is the room that a unit needs there.
+  std::vector<Handle<Node>> ClueBorns;
+  std::vector<Handle<Node>> LabelBorns;
+  Handle<Node> ClueItemParentTr;
+  Handle<Node> LabelItemParentTr;
+  // What is on the board, by id. A unit that is fading out is no longer listed.
+  Units ClueItemsDic;
+  Units LabelItemsDic;
+  // The side labels of the chat and e-mail windows.
+  std::map<int, Handle<SideWindowItem>> ChatSideDic;
+  std::vector<int> AlreadyClueBorns;
+  std::vector<int> AlreadyLabelBorns;
+  // The unit just tapped, and the selected one that waits for a partner.
+  Handle<ItemUnit> NowItemUnit;
+  Handle<ItemUnit> LastItemUnit;
+  Handle<Button> BackCanelBtn;
+  Handle<Button> DelectBtn;
+  Handle<Node> DelectObj;
+  // The scale of a card, and of a label.
+  static constexpr Vec3 vector1{1, 1, 1};
+  static constexpr Vec3 vector2{1.5f, 1.5f, 1};
+  int cluescheduleIndex = 1000;
+  Handle<EffectCamera> SceneEffect;
+  // What the board's size setting scales and moves.
+  Handle<Node> UnitItemParent;
+  Handle<Node> MemenryObj;
+  Handle<Node> MemenrySygnObj;
+  Handle<DragBackGround> pan;
+
+  void Init();
+  void InitData() {}
+  void RemoveUnitLine() {}
+  void RemoveUnitData() {}
+  void Recycle() { cluescheduleIndex = 1000; }
+
+  // --- Cards. A second card of a registered id is made, but stays unregistered.
+  Handle<ClueItem> CreatClueItem(int id, Vec3 pos = kFreeSlot);
+  Handle<TimeClueItem> CreatTimeClueItem(int id, Vec3 pos = kFreeSlot);
+  Handle<AmountClueItem> CreateAmountClueItem(int id, Vec3 pos = kFreeSlot);
+  Handle<QuestionClueItem> CreatQuestionClueItem(int id, const std::string& content, Vec3 pos = kFreeSlot);
+  Handle<CombinationItem> CreateCombinationItem(int id, const std::string& content, Vec3 pos = kFreeSlot);
+  Handle<ClueKeyItem> CreatClueKeyItem(int id, const std::string& key, const std::string& sign, Vec3 pos = kFreeSlot);
+  Handle<ClueScheduleItem> CreatClueScheduleItem(Vec3 pos = kFreeSlot);
+  // The stone lies in the middle of the board. Its id must not be registered.
+  Handle<StoneClueItem> CreatDravokItem(int id);
+  Handle<StoneClueItem> CreatWhiteStoneItem(int id);
+
+  // --- Labels. A second label of a registered id takes the place of the first in the registry.
+  Handle<LabelItem> CreatLabelItem(int id, Vec3 pos = kFreeSlot, const std::string& poolname = "", bool havanew = true);
+  Handle<LabelItem> CreatLabelItem(int id, Handle<ItemUnit> item1, Handle<ItemUnit> item2);
+  Handle<LabelItem> CreatLabelItem(int id, Handle<ItemUnit> item);
+  Handle<ReportLabelItem> CreateReportLabelItem(int id, Vec3 pos);
+  Handle<TimeLabelItem> CreateTimeLabelItem(int id, Vec3 pos, bool havanew);
+  Handle<AmountLabelItem> CreateAmountLabelItem(int id, Vec3 pos, bool havanew);
+  Handle<AmLabelItem> CreateAmLabelItem(int id, Vec3 pos, bool havanew);
+
+  // --- Rewards: as the plain creators, but nothing is made, and the result is empty, when the player has it already.
+  Handle<ClueItem> GiveClue(int id, Vec3 pos = kFreeSlot);
+  Handle<LabelItem> GiveLabel(int id, Vec3 pos = kFreeSlot, bool havanew = true);
+  // Counts a label that is just turning into `id`, or that a thought has turned into something else.
+  bool HasLabel(int id) const;
+
+  // --- What the windows hold
+  Handle<SideWindowItem> CreatSideWindLabelItem(Handle<Node> parent, int id, const std::string& content, int insert,
+                                                Handle<LabelItem> litem);
+  Handle<ChatSideItem> CreatSideChatLabelItem(Handle<Node> parent, int id, const std::string& content, int insert,
+                                              Handle<LabelItem> litem);
+  Handle<MailSideItem> CreateMailSideItem(Handle<Node> parent, int id, const std::string& content, int insert,
+                                          Handle<LabelItem> litem);
+  Handle<SideWindowItem> CreatSideWindThinkItem(Handle<Node> parent);
+  Handle<VideoItem> CreateVideoItem(int id, const std::vector<Vec2>& pos, Handle<Node> parent,
+                                    const VideoItemData& itemdata);
+  void RefreshChatItem(int id, int newid);
+  void DestroyChatItem(int id);
+  void RecycleChatSideDic() { ChatSideDic.clear(); }
+
+  // --- Finding and destroying
+  Handle<ItemUnit> FindClueUnit(int id) const;
+  Handle<ItemUnit> FindLabelUnit(int id) const;
+  bool ContainLabel(int id) const { return LabelItemsDic.contains(id); }
+  void DestroyClueItem(int id);
+  void DestroyLabelItem(int id);
+  // These leave the unit on the board.
+  void RemoveClueUnit(int id);
+  void RemoveLabelUnit(int id);
+  void DestroyAllClueItem();
+  void DestroyAllLabelItem();
+  // All but those named.
+  void DestroyAllClueItem(int id);
+  void DestroyAllLabelItem(const std::vector<int>& ids);
+  // Empties the board at a stroke, without a fade.
+  void DestroyAllItem();
+
+  // --- Spawn slots. A slot is taken while it is listed in `alreay` or a unit covers it.
+  int GetBorn(const std::vector<Handle<Node>>& Borns, std::vector<int>& alreay) const;
+  void RemoveAlreadClueBorn(int id);
+  void RemoveAlreadLabelBorn(int id);
+
+  // --- The story's operations
+  // Each arrival clears the board of that kind of unit, and darkens `target`.
+  void MoveToTargetAndDestory(ItemUnitType type, Units items, Handle<ItemUnit> target);
+  void MoveToTargetAndDestory(Handle<ItemUnit> item, Handle<ItemUnit> target, Action action);
+  // Merges two labels into label `id`.
+  void CreatLabelItemHaveAm(int id, Handle<ItemUnit> item1, Handle<ItemUnit> item2);
+  void RefreshClueItem(int id, int newid);
+  void RefreshLabelItem(int id, int newid);
+  void RefreshLabelItem(const std::vector<int>& ids, Handle<ItemUnit> target);
+  // Lists `unit` under the id that it has just taken in place of `old_id`. A unit that had that id leaves the board.
+  static void Relist(Units& units, Handle<ItemUnit> unit, int old_id);
+
+  // --- The whole board
+  void ResetItemPostions();
+  void SetSize(int val);
+  void CreateSceneEffect(Handle<RawImage> effectraw, int effect);
+  void DestroySecentEffect();
+  void CreatUnitData(Handle<Line> line, Handle<ItemUnit> itemA, Handle<ItemUnit> itemb);
+  // A small arrangement for trying things out.
+  void DDD();
+
+  // --- Selection
+  // One tap on `unit`. An empty handle drops the selection and changes no look.
+  void ChangeNowItemUnit(Handle<ItemUnit> unit);
+  void CanelAllItemUnit();
+  void OpenDelect(Handle<Line> line);
+  void CloseDelect();
+  void RecycleDelect();
+  void BackOnclick();
+
+ private:
+  void Created() override;
+
+  void Place(ItemUnit& unit, Vec3 pos, const std::vector<Handle<Node>>& slots, std::vector<int>& used);
+  // Registers and announces a card that has been placed and initialised.
+  void Deal(ItemUnit& card);
+  template <class T>
+  Handle<T> CreateCard(const std::string& path, int id, Vec3 pos);
+  void DestroyUnit(Handle<ItemUnit> unit);
+};
+
+}  // namespace dravok

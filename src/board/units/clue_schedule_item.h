@@ -1,0 +1,23 @@
+#pragma once
+
+#include "board/units/item_unit.h"
+#include "engine/widgets/text.h"
+
+namespace dravok {
+
+// A card that counts up to the percentage that the story announces. The story never deals one.
+class ClueScheduleItem : public ItemUnit {
+ public:
+  Handle<Text> MainText;
+  Handle<Text> ProgressText;
+  Handle<Node> ProgressRt;
+  int ProValue = 0;
+
+  void Recycle() override;
+
+ private:
+  void Started() override;
+  void ShowProgress(int percentage);
+};
+
+}  // namespace dravok
