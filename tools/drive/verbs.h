@@ -1,0 +1,19 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "drive/command.h"
+#include "drive/player.h"
+
+namespace dravok::drive {
+
+// A step of a route; tests/routes/README.md lists them. A verb finds its target as `look` does and acts only through
+// the player's hand.
+using Verb = void (*)(Player&, Command&);
+
+const std::map<std::string, Verb>& Verbs();
+
+void Expect(Player& player, Command& command);
+
+}  // namespace dravok::drive
