@@ -1,0 +1,76 @@
+#include "drive/game_state.h"
+
+#include <algorithm>
+
+#include "board/cards/clue_item.h"
+#include "board/labels/label_item.h"
+#include "board/lines/line.h"
+#include "board/lines/line_unit_manager.h"
+#include "board/registry/unit_item_manager.h"
+#include "engine/app/scenes.h"
+#include "shell/host/game_base.h"
+#include "shell/state/game_line_manager.h"
+#include "shell/state/game_manager.h"
+#include "story/endings/end_ui.h"
+#include "story/events/game_event.h"
+
+namespace dravok::drive {
+namespace {
+
+std::vector<int> Ids(const UnitItemManager::Units& units) {
+  std::vector<int> ids;
+  for (const auto& entry : units) ids.push_back(entry.first);
+  return ids;
+}
+
+bool IsStray(const UnitItemManager& board, const Handle<ItemUnit>& unit) {
+  const Handle<LabelItem> label = unit.As<LabelItem>();
+  if (!label && !unit.As<ClueItem>()) return false;
+  if (!unit->node().ActiveInHierarchy() || unit->Leaving() || (label && label->ChangingID())) return false;
+  const auto is_it = [&](const auto& entry) { return entry.second == unit; };
+  return std::ranges::none_of(board.ClueItemsDic, is_it) && std::ranges::none_of(board.LabelItemsDic, is_it);
+}
+
+void ReadBoard(const UnitItemManager& board, GameState& state) {
+  state.cards = Ids(board.ClueItemsDic);
+  state.labels = Ids(board.LabelItemsDic);
+  for (const Handle<ItemUnit>& unit : board.UnitItemParent->GetAllInChildren<ItemUnit>()) {
+    if (IsStray(board, unit)) state.strays.push_back(unit->ID);
+  }
+  for (const Handle<Line>& line : LineUnitManager::Instance()->lines) {
+    if (!line || !line->itemA || !line->itemB) continue;
+    const std::pair ends{line->itemA->ID, line->itemB->ID};
+    state.lines.push_back(line->itemA.As<LabelItem>() ? std::pair{ends.second, ends.first} : ends);
+  }
+}
+
+template <class Unit>
+std::optional<int> UnitAt(const Node& control) {
+  const Handle<Unit> unit = Handle<Component>(control.GetInParents<ItemUnit>()).As<Unit>();
+  return unit && !unit->Leaving() ? std::optional(unit->ID) : std::nullopt;
+}
+
+}  // namespace
+
+GameState ReadGameState() {
+  const GameManager& game = *GameManager::Instance();
+  const Handle<GameBase> host = GameBase::Instance();
+  GameState state{.scene = scenes::CurrentIndex() == 0 ? "menu" : "game",
+                  .chapter = host ? host->Part : 0,
+                  .main_step = game.MainStep,
+                  .step = game.Step,
+                  .sanity = game.San,
+                  .memory = static_cast<int>(game.memory),
+                  .flags = GameEvent::Instance()->AlreadyCompleteEvent,
+                  .nodes = GameLineManager::Instance()->CurrentGameLineList,
+                  .faults = FaultCount()};
+  if (const Handle<UnitItemManager> board = UnitItemManager::Instance()) ReadBoard(*board, state);
+  const Handle<UnitUIManager> windows = UnitUIManager::Instance();
+  if (windows && windows->endui && windows->endui->node().ActiveInHierarchy()) state.ending = windows->endui->endindex;
+  return state;
+}
+
+std::optional<int> CardAt(const Node& control) { return UnitAt<ClueItem>(control); }
+std::optional<int> LabelAt(const Node& control) { return UnitAt<LabelItem>(control); }
+
+}  // namespace dravok::drive
