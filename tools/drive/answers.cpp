@@ -31,20 +31,11 @@ Json LookAnswer() {
 
 Json StateAnswer() {
   const GameState state = ReadGameState();
-  return {{"scene", state.scene},
-          {"chapter", state.chapter},
-          {"main_step", state.main_step},
-          {"step", state.step},
-          {"sanity", state.sanity},
-          {"memory", state.memory},
-          {"cards", state.cards},
-          {"labels", state.labels},
-          {"lines", state.lines},
-          {"flags", state.flags},
-          {"nodes", state.nodes},
-          {"ending", state.ending ? Json(*state.ending) : Json()},
-          {"strays", state.strays},
-          {"faults", state.faults}};
+  return {{"scene", state.scene},   {"chapter", state.chapter}, {"main_step", state.main_step},
+          {"step", state.step},     {"sanity", state.sanity},   {"memory", state.memory},
+          {"cards", state.cards},   {"labels", state.labels},   {"lines", state.lines},
+          {"flags", state.flags},   {"nodes", state.nodes},     {"ending", state.ending ? Json(*state.ending) : Json()},
+          {"strays", state.strays}, {"faults", state.faults}};
 }
 
 }  // namespace dravok::drive

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "board/cards/clue_item.h"
-#include "board/labels/label_item.h"
 #include "board/lines/line.h"
 #include "board/lines/line_unit_manager.h"
 #include "board/registry/unit_item_manager.h"
+#include "board/units/clue_item.h"
+#include "board/units/label_item.h"
+#include "board/windows/unit_ui_manager.h"
 #include "engine/app/scenes.h"
 #include "shell/host/game_base.h"
 #include "shell/state/game_line_manager.h"
@@ -46,7 +47,7 @@ void ReadBoard(const UnitItemManager& board, GameState& state) {
 
 template <class Unit>
 std::optional<int> UnitAt(const Node& control) {
-  const Handle<Unit> unit = Handle<Component>(control.GetInParents<ItemUnit>()).As<Unit>();
+  const Handle<Unit> unit = control.GetInParents<ItemUnit>().As<Unit>();
   return unit && !unit->Leaving() ? std::optional(unit->ID) : std::nullopt;
 }
 

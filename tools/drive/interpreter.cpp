@@ -94,7 +94,8 @@ bool Interpreter::Run(const std::string& line, const std::filesystem::path& rout
     Write(answers_, answer);
     return true;
   } catch (const std::exception& error) {
-    Refuse(route.empty() ? error.what() : fmt::format("{}:{}: {}: {}", route.string(), line_number, line, error.what()));
+    Refuse(route.empty() ? error.what()
+                         : fmt::format("{}:{}: {}: {}", route.string(), line_number, line, error.what()));
     return false;
   }
 }

@@ -148,7 +148,8 @@ std::vector<SeenControl> SeeControls(const std::function<bool(const SeenControl&
   for (Node* node : survey.Controls()) {
     SeenControl control{.path = node->Path(), .text = survey.Caption(node), .rect = ToPixels(node->WorldRect())};
     const Handle<Node> tapped = HandlerNode<TapHandler>(node);
-    control.tap = tapped ? tapped->Implementing<TapHandler>()->TakesTaps() : node->Implementing<PressHandler>() != nullptr;
+    control.tap =
+        tapped ? tapped->Implementing<TapHandler>()->TakesTaps() : node->Implementing<PressHandler>() != nullptr;
     control.drag = static_cast<bool>(HandlerNode<DragHandler>(node));
     control.card = CardAt(*node);
     control.label = LabelAt(*node);

@@ -29,7 +29,8 @@ class Engine {
 
   static Engine& Current();
 
-  // One frame: input, start steps, per-frame steps, delayed calls, sequences, tweens, layout, destruction, scene change.
+  // One frame: input, start steps, per-frame steps, delayed calls, sequences, tweens, layout, destruction, scene
+  // change.
   void Step(float seconds);
   // The application goes to the background, or comes back.
   void SetPaused(bool paused);

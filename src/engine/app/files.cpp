@@ -50,7 +50,8 @@ bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes) 
 void SetAside(const std::filesystem::path& file, std::string_view reason) {
   const std::string kept = file.string() + ".damaged";
   const bool moved = std::rename(file.c_str(), kept.c_str()) == 0;
-  LogError(fmt::format("cannot use {}: {}; {} {}", file.string(), reason, moved ? "kept as" : "cannot keep it as", kept));
+  LogError(
+      fmt::format("cannot use {}: {}; {} {}", file.string(), reason, moved ? "kept as" : "cannot keep it as", kept));
 }
 
 }  // namespace dravok::files

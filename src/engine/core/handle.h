@@ -41,8 +41,7 @@ class Handle {
   }
   Handle(T& target) : Handle(&target) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Handle(const Handle<U>& other) : Handle(other.Get()) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
   T* Get() const { return life_.expired() ? nullptr : target_; }
   explicit operator bool() const { return !life_.expired(); }

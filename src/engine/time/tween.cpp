@@ -32,8 +32,8 @@ void Step(TweenState& tween) {
   if (tween.elapsed < 0) return;
   if (!tween.apply) tween.apply = tween.begin();
 
-  const bool done = tween.seconds <= 0 ||
-                    (tween.loops >= 0 && tween.elapsed + schedule::kTolerance >= tween.seconds * tween.loops);
+  const bool done =
+      tween.seconds <= 0 || (tween.loops >= 0 && tween.elapsed + schedule::kTolerance >= tween.seconds * tween.loops);
   const double rounds = done ? tween.loops - 1 : std::floor(tween.elapsed / tween.seconds);
   float t = done ? 1 : static_cast<float>(tween.elapsed / tween.seconds - rounds);
   if (tween.loop == Loop::kYoyo && std::fmod(rounds, 2) == 1) t = 1 - t;

@@ -93,7 +93,9 @@ Tween Fill(Handle<Image> image, float to, float seconds) {
 }
 
 Tween Type(Handle<Text> text, std::string content, float seconds) {
-  const auto show = [text, content](float count) { text->SetText(rich_text::Prefix(content, static_cast<int>(count))); };
+  const auto show = [text, content](float count) {
+    text->SetText(rich_text::Prefix(content, static_cast<int>(count)));
+  };
   return Number(*text, 0, static_cast<float>(rich_text::Length(content)), seconds, show).SetEase(Ease::kLinear);
 }
 

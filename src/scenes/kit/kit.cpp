@@ -42,7 +42,9 @@ void WidenToFinger(Image& face, const Spot& spot) {
 
 }  // namespace
 
-Node& AddBox(Node& parent, std::string name, const Spot& spot) { return spot.ApplyTo(parent.AddChild(std::move(name))); }
+Node& AddBox(Node& parent, std::string name, const Spot& spot) {
+  return spot.ApplyTo(parent.AddChild(std::move(name)));
+}
 
 CanvasGroup& AddOverlay(Node& parent, std::string name) {
   return AddBox(parent, std::move(name), Whole()).SetActive(false).Add<CanvasGroup>(0.f);

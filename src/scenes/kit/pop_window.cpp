@@ -18,7 +18,8 @@ PopWindowUI& BuildPopWindow(Node& parent) {
   dialog.TitleText = AddText(panel, "Title", At(anchor::kTop, {0, -40}, {820, 70}), theme::kHeading);
   dialog.ContentText = AddText(panel, "Content", Whole({64, 144, 64, 148}), theme::kBody).SetShrinkLimit(24);
   dialog.NoBtn = AddButton(panel, "No", At(anchor::kBottom, {-170, theme::kMargin}, {280, 84}), "取消");
-  dialog.YesBtn = AddButton(panel, "Yes", At(anchor::kBottom, {170, theme::kMargin}, {280, 84}), "确定", Look::kPrimary);
+  dialog.YesBtn =
+      AddButton(panel, "Yes", At(anchor::kBottom, {170, theme::kMargin}, {280, 84}), "确定", Look::kPrimary);
   return dialog;
 }
 

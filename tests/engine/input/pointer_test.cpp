@@ -37,7 +37,11 @@ TEST_F(PointerTest, TheTopmostCatcherWinsAndTheTapClimbs) {
       {"canvas order", [](Node&, Node& lower) { lower.SetCanvasOrder(1); }, "L"},
       {"invisible", [](Node& frame, Node&) { frame.Add<CanvasGroup>(0.f); }, "L"},
       {"fading away", [](Node& frame, Node&) { tween::Fade(frame.Add<CanvasGroup>(), 0, 9); }, "L"},
-      {"masked", [](Node& frame, Node&) { frame.SetMask(true).SetSize({10, 10}); }, "L"},
+      {"masked",
+       [](Node& frame, Node&) {
+         frame.SetMask(true).SetSize({10, 10});
+       },
+       "L"},
       {"switched off", [](Node& frame, Node&) { frame.Add<CanvasGroup>().interactable = false; }, ""},
   };
   for (const auto& test : kCases) {
