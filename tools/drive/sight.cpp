@@ -67,7 +67,7 @@ std::vector<Vec2> PointsOn(const Visible& shown) {
   const Rect area = upright ? Extent(shown) : shown.rect;
   std::vector<Vec2> points;
   if (upright && area.Empty()) return points;
-  for (const Vec2 offset : grid) {
+  for (const Vec2& offset : grid) {
     const Vec2 point = area.Center() + area.Size() * offset;
     points.push_back(upright ? point : shown.transform.Apply(point));
   }
@@ -102,7 +102,7 @@ class Survey {
   std::optional<Vec2> Reach(const Node* control) const {
     for (std::size_t i = 0; i < visible_.size(); ++i) {
       if (owners_[i] != control || !visible_[i].catches_pointer) continue;
-      for (const Vec2 point : PointsOn(visible_[i])) {
+      for (const Vec2& point : PointsOn(visible_[i])) {
         const Vec2 exact = screen::ToPixel(point);
         const Vec2 pixel{std::round(exact.x), std::round(exact.y)};
         if (OwnerAt(screen::ToCanvas(pixel)) == control) return pixel;
