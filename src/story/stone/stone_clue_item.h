@@ -1,0 +1,46 @@
+#pragma once
+
+#include "board/units/clue_item.h"
+#include "engine/render/material.h"
+
+namespace dravok {
+
+enum class StoneType { Black, White };
+
+// The Dravok stone as a card of the board. Dark, it opens like any card; white, it ignores the player. Turning white
+// is how a chapter ends: the stone speaks, leaves, and a report opens. In the last chapter a tap asks for the final
+// choice. Its `SelectImg` is the stone's picture.
+class StoneClueItem : public ClueItem {
+ public:
+  // For the title and for the picture.
+  Material drakmaterial;
+  Material drakstonmaterial;
+  Handle<Text> whiteStoneText;
+  StoneType stoneType = StoneType::Black;
+  bool donttouch = false;
+
+  void Init(int id, bool isthink) override;
+  // Turns white, running the chapter's event on the way.
+  void OnDrak(Action action) override;
+  // Turns dark again.
+  void OnUsual(Action action) override;
+  void Recycle() override;
+  void OnReycleEnd() override;
+  void BtnOnClick() override;
+
+  void ToWhiteStone();
+  // The glow goes out while a label hovers over the stone, and comes back.
+  void OnStateDrakChange();
+  void OnStateWhiteChange();
+  void DoEvent();
+
+ private:
+  Tween ShowCaption();
+
+  // Every label that flies into the stone turns it white anew, but it speaks once.
+  bool spoken_ = false;
+  // It counts as dark from the start of its return, but the story is about to take it away.
+  bool returning_ = false;
+};
+
+}  // namespace dravok
