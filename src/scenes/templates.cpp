@@ -1,11 +1,12 @@
 #include "scenes/templates.h"
 
 #include "engine/app/resources.h"
+#include "scenes/system/system_templates.h"
 
 namespace dravok {
 
 void RegisterTemplates() {
-  // System
+  RegisterSystemTemplates();
 
   // Board
 

@@ -141,7 +141,6 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
 }
 
 Node& Node::SetCanvasOrder(int order) {
-  own_canvas_ = true;
   canvas_order_ = order;
   changes::NeedRedraw();
   return *this;

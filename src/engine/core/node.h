@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,6 +157,7 @@ class Node final : public Object {
   // --- Drawing
   // Makes the node a canvas of its own: it and all below it draw after everything of a lower order. The scene's is 0.
   Node& SetCanvasOrder(int order);
+  std::optional<int> CanvasOrder() const { return canvas_order_; }
   // Makes the node a mask: nothing below it is drawn, or catches the pointer, outside its rectangle.
   Node& SetMask(bool mask);
 
@@ -187,8 +189,7 @@ class Node final : public Object {
   Vec3 scale_{1, 1, 1};
   float rotation_ = 0;
 
-  int canvas_order_ = 0;
-  bool own_canvas_ = false;
+  std::optional<int> canvas_order_;
   bool mask_ = false;
   bool active_ = true;
   bool create_while_hidden_ = false;

@@ -23,7 +23,7 @@ class VisibleCollector {
     if (!here.transform.Invertible()) return;
     const Vec2 size = node.SizeIn(parent.rect.Size());
     here.rect = {-size * node.pivot_, size * (1.f - node.pivot_)};
-    if (node.own_canvas_) here.order = node.canvas_order_;
+    here.order = node.canvas_order_.value_or(parent.order);
 
     for (Graphic* graphic : node.graphics_) {
       if (!graphic->Enabled()) continue;

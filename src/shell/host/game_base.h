@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/node.h"
-#include "framework/pools/pool_manager.h"
+#include "framework/core/host.h"
 #include "shell/state/platform.h"
 
 namespace dravok {
@@ -14,7 +14,7 @@ class GameStart;
 // The game scene's host. The first one survives each reload of the scene: it initialises the managers once, holds the
 // chapter in play, runs the story's sequences and saves when the application is paused. It goes when the player returns
 // to the menu.
-class GameBase : public Component {
+class GameBase : public Host {
  public:
   // Empty outside the game scene.
   static Handle<GameBase> Instance() { return instance_; }
@@ -23,9 +23,6 @@ class GameBase : public Component {
   static void LeaveToMenu();
 
   dravok::Platform Platform = dravok::Platform::None;
-  bool LoadAb = false;  // Resources come from asset bundles.
-  std::string userid;
-  InitPoolEnum InitPoolMode = InitPoolEnum::Off;
   Handle<GameStart> gameStart;
 
   Handle<Node> UICamera;
@@ -34,7 +31,8 @@ class GameBase : public Component {
   int Part = 0;            // The chapter in play, 1 to 8.
 
   void InitPart2Data();
-  void FreshUICam();
+  bool OnGameStore() const override { return Platform == dravok::Platform::GameStore; }
+  void FreshUICam() override;
   // Runs `ac` in the next frame.
   void BackMainThread(Action ac);
   Sequence LoadSave();

@@ -1,0 +1,36 @@
+#include "framework/config/config_manager.h"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "framework/resources/resource_manager.h"
+#include "framework/utils/parsing.h"
+
+namespace dravok {
+
+std::string ConfigManager::ReadTable(std::string_view table) {
+  std::optional<Asset> asset = ResourceManager::LoadPrefabSync(fmt::format("{}{}", RESOURCE_BASE_PATH, table));
+  if (!asset) throw std::runtime_error(fmt::format("the table {} is missing", table));
+  return std::move(asset->text);
+}
+
+void ConfigManager::ReadRows(std::string_view table, std::string_view text, bool keyed,
+                             const std::function<BaseResData&()>& add_row) {
+  std::set<int> ids;
+  int number = 0;
+  for (const std::string& line : Split(text, '\n')) {
+    ++number;
+    if (IsBlank(line)) continue;
+    try {
+      BaseResData& row = add_row();
+      row.FillData(line);
+      if (keyed && !ids.insert(row.ID).second) throw std::runtime_error(fmt::format("a second row {}", row.ID));
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("table {}, line {}: {}", table, number, error.what()));
+    }
+  }
+}
+
+}  // namespace dravok

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/manager.h"
+#include "framework/messages/msg_handler.h"
+#include "framework/messages/msg_info.h"
+
+namespace dravok {
+
+// The message bus, for parts of the game that do not know each other. Delivery is at once, to the handlers that were
+// registered when the message was sent.
+class MsgManager : public Manager<MsgManager> {
+ public:
+  using Name = std::string_view;
+
+  // Empties the table, and then registers the standing observers again.
+  Sequence Init(Handle<Component> host) override;
+
+  void AddObserver(Name msgType, const MsgHandler& handler);
+  // For the scene's own observers, which come to life a few frames before the host runs `Init`.
+  void AddStandingObserver(Name msgType, const MsgHandler& handler);
+  // The last handler of the list takes the removed one's place.
+  void RemoveObserver(Name msgType, const MsgHandler& handler);
+
+  void SendMessage(Name msgType, std::unique_ptr<MsgData> msg);
+  // With a payload of these fields: `SendMessage(MSGInfo::EVENTPROGRESS, {.arg1 = 10})`.
+  void SendMessage(Name msgType, MsgData fields = {});
+
+ private:
+  std::map<std::string, std::vector<MsgHandler>, std::less<>> m_table;
+  std::vector<std::pair<std::string, MsgHandler>> standing_;
+};
+
+}  // namespace dravok

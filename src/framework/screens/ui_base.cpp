@@ -1,0 +1,74 @@
+#include "framework/screens/ui_base.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/time/clock.h"
+#include "framework/screens/ui_manager.h"
+#include "framework/utils/game_object_utils.h"
+
+namespace dravok {
+namespace {
+
+constexpr float kFadeSeconds = 0.2f;
+
+void ShiftCanvases(Node& node, int by) {
+  if (node.CanvasOrder()) node.SetCanvasOrder(*node.CanvasOrder() + by);
+  for (const Handle<Node>& child : node.Children()) ShiftCanvases(*child, by);
+}
+
+Sequence Count(Handle<Text> text, float value, int target) {
+  const float speed = std::abs(target - value);
+  while (static_cast<int>(value) != target) {
+    const float step = speed * clock::Delta();
+    value += std::clamp(target - value, -step, step);
+    text->SetText(fmt::format("{:.1f}", value));
+    co_await NextFrame{};
+  }
+  text->SetText(std::to_string(target));
+}
+
+}  // namespace
+
+void UIBase::Created() {
+  UIManager::Instance()->SetTextFont(node());
+  if (CloseBtn) CloseBtn->on_click.Add(this, [this] { Close(); });
+}
+
+CanvasGroup& UIBase::frameCanvasGroup() const { return GameObjectUtils::GetOrAddComponent<CanvasGroup>(*Frame()); }
+
+void UIBase::SetSortingOrder(int value) {
+  ShiftCanvases(node(), value - SortingOrder());
+  node().SetCanvasOrder(value);
+}
+
+void UIBase::OnOpen() {
+  closing_.Kill();
+  CanvasGroup& group = frameCanvasGroup();
+  group.SetAlpha(0);
+  group.interactable = true;
+  tween::Fade(group, 1, kFadeSeconds);
+}
+
+void UIBase::Close() {
+  if (closing_) return;
+  CloseCoroutine();
+  CanvasGroup& group = frameCanvasGroup();
+  group.SetAlpha(1);
+  group.interactable = false;
+  closing_ = tween::Fade(group, 0, kFadeSeconds).OnComplete(this, [this] {
+    OnClose();
+    node().SetActive(false);
+  });
+}
+
+void UIBase::Destroy() { UIManager::Instance()->DestroyUI(*this); }
+
+void UIBase::OnClose() {
+  if (const Action action = std::exchange(CloseAction, nullptr)) action();
+}
+
+void UIBase::TextToValue(Handle<Text> text, int last, int target) { StartSequence(Count(text, last, target)); }
+
+}  // namespace dravok

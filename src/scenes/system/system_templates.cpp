@@ -1,0 +1,53 @@
+#include "scenes/system/system_templates.h"
+
+#include "engine/app/resources.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/camera/camera_control.h"
+#include "framework/pools/pool_manager.h"
+#include "framework/screens/screen_parts.h"
+#include "framework/screens/ui_manager.h"
+#include "scenes/kit/kit.h"
+
+namespace dravok {
+namespace {
+
+using namespace kit;
+
+void BuildAudioManager(Node& node) {
+  AudioSource& music = node.AddChild("Music").Add<AudioSource>();
+  music.clip = {"Audio/Effic/ambient"};
+  music.loop = true;
+  node.AddChild("Effic").Add<AudioSource>();
+  node.Add<AudioManager>();
+}
+
+void BuildToast(Node& node) {
+  node.Add<Image>().SetCornerRadius(theme::kRadius).SetColor(theme::kPaper);
+  node.Get<Image>()->catches_pointer = false;
+  Text& text = AddText(node, "Text", Whole(), theme::kBody.In(theme::kInk));
+  auto& fit = node.Add<FitToText>(text);
+  fit.fit_width = true;
+  fit.margin = {96, 40};
+  node.Add<TipMessageUI>().msgTxt = text;
+}
+
+}  // namespace
+
+void RegisterSystemTemplates() {
+  resources::RegisterTemplate("System/AudioManager", BuildAudioManager);
+  // Hidden, so that what is made in advance stays out of sight.
+  resources::RegisterTemplate(PoolManager::InitPoolAB_NAME, [](Node& node) { node.SetActive(false).Add<InitPool>(); });
+  resources::RegisterTemplate(UIManager::UI_ROOT, [](Node& node) { node.Stretch(); });
+  resources::RegisterTemplate(UIManager::MODEL_BACKGROUND,
+                              [](Node& node) { node.Add<UIModelBG>().image = AddShade(node, kClear); });
+  resources::RegisterTemplate(UIManager::GUIDE_BACKGROUND, [](Node& node) { AddShade(node.Stretch()); });
+  resources::RegisterTemplate(UIManager::TIP_UI, BuildToast);
+}
+
+void BuildCamera(Node& root) {
+  Node& camera = root.AddChild("Camera");
+  camera.tag = "UICam";
+  camera.Add<CameraControl>().colors.assign(std::begin(theme::kCameraTints), std::end(theme::kCameraTints));
+}
+
+}  // namespace dravok
