@@ -52,6 +52,7 @@ class MemoryBaseUI : public Component {
 
  private:
   void Started() override;
+  void Tick() override;
 
   void ExpanMemory(Memory memory);
   void ChangeMemory(Memory memory);

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dravok {
+
+class GuideManager;
+class Node;
+
+GuideManager& BuildGuidePanel(Node& parent);
+
+}  // namespace dravok

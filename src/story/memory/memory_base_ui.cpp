@@ -1,0 +1,138 @@
+#include "story/memory/memory_base_ui.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "board/windows/unit_ui_manager.h"
+#include "engine/core/node.h"
+#include "shell/state/game_manager.h"
+#include "story/events/game_event.h"
+
+namespace dravok {
+namespace {
+
+constexpr Vec3 kPlateAside{20, 0, 0};
+constexpr float kPlateSeconds = 0.3f;
+constexpr float kSlideSeconds = 0.5f;
+
+Memory Other(Memory memory) { return memory == Memory::Shallow ? Memory::Deep : Memory::Shallow; }
+
+void PlaceAtX(Node& node, float x) { node.SetLocalPosition(Vec2{x, node.LocalPosition().y}); }
+
+}  // namespace
+
+void MemoryBaseUI::Started() {
+  shallowBtn->on_click.Add(this, [this] { MemoryClick(Memory::Shallow); });
+  deepBtn->on_click.Add(this, [this] { MemoryClick(Memory::Deep); });
+  SwitchBtn->on_click.Add(this, [this] { ChangeMemory(); });
+  CloseBtn->on_click.Add(this, [this] { CloseClick(); });
+  ReasonBtn->on_click.Add(this, [] { UnitUIManager::Instance()->OpenReasonItemUI(); });
+}
+
+// The sanity window changes the value while the reading is on show.
+void MemoryBaseUI::Tick() {
+  if (SyncUiObj->ActiveSelf()) RefreshReson();
+}
+
+void MemoryBaseUI::MemoryClick(Memory memory) {
+  if (runing) return;
+  CloseAllBtn();
+  ExpanMemory(memory);
+}
+
+void MemoryBaseUI::ExpanMemory(Memory memory) {
+  runing = true;
+  tween::MoveLocal(Plate(Other(memory))->SetActive(true), kPlateAside, kPlateSeconds);
+  switchtw.Kill();
+  switchtw = tween::MoveLocalX(switchItemObj->SetActive(true), 0, kSlideSeconds);
+  tween::MoveLocalX(SyncUiObj->SetActive(true), 0, kSlideSeconds).OnComplete(this, [this] { runing = false; });
+  RefreshReson();
+}
+
+void MemoryBaseUI::ChangeMemory() {
+  if (runing) return;
+  const Memory memory = Other(GameManager::Instance()->memory);
+  ChangeMemory(memory);
+  OpenAllBtn();
+  DoIcon(memory);
+  GameEvent::Instance()->OnMemoryChange(static_cast<int>(memory));
+}
+
+void MemoryBaseUI::ChangeMemory(Memory memory) {
+  GameManager::Instance()->memory = memory;
+  Plate(memory)->BringToFront();
+  tween::MoveLocal(Plate(memory), kPlateRest, kPlateSeconds).OnComplete(this, [old = Plate(Other(memory))] {
+    old->SetActive(false);
+  });
+  FoldPanels();
+}
+
+void MemoryBaseUI::CloseClick() {
+  if (runing) return;
+  BackMemory(GameManager::Instance()->memory);
+  FoldPanels();
+  OpenAllBtn();
+}
+
+void MemoryBaseUI::BackMemory(Memory memory) {
+  const Handle<Node> other = Plate(Other(memory));
+  tween::MoveLocal(other, kPlateRest, kPlateSeconds).OnComplete(this, [other] { other->SetActive(false); });
+}
+
+void MemoryBaseUI::FoldPanels() {
+  runing = true;
+  switchtw.Kill();
+  switchtw = tween::MoveLocalX(switchItemObj, kSwitchHiddenX, kSlideSeconds).OnComplete(this, [this] {
+    switchItemObj->SetActive(false);
+    SyncUiObj->SetActive(false);
+    runing = false;
+  });
+  tween::MoveLocalX(SyncUiObj, kSyncHiddenX, kSlideSeconds);
+}
+
+void MemoryBaseUI::DoIcon(Memory memory) {
+  icongroup->node().SetActive(true);
+  tween::Fade(icongroup, 0.8f, 0.2f);
+  icon->SetSprite(sprites.at(static_cast<size_t>(memory)));
+  tween::Rotate(icon->node(), 45, 0.5f).OnComplete(this, [this] {
+    tween::FadeAndHide(icongroup, 0.2f).OnComplete(this, [this] { icon->node().SetRotation(0); });
+  });
+}
+
+void MemoryBaseUI::DefalutMemory() { SetMemory(Memory::Shallow); }
+
+void MemoryBaseUI::SetMemory(Memory memory) {
+  GameManager::Instance()->memory = memory;
+  // A move that is still under way would undo the layout.
+  for (const auto& part : {shallowMemoryItemObj, deepMemoryItemObj, switchItemObj, SyncUiObj}) tween::Kill(part.Get());
+  Plate(memory)->SetActive(true).SetLocalPosition(kPlateRest).BringToFront();
+  Plate(Other(memory))->SetActive(false).SetLocalPosition(kPlateRest);
+  PlaceAtX(switchItemObj->SetActive(false), kSwitchHiddenX);
+  PlaceAtX(SyncUiObj->SetActive(false), kSyncHiddenX);
+  runing = false;
+  OpenAllBtn();
+}
+
+void MemoryBaseUI::RefreshReson() {
+  // Rounded through a whole number, so that a reading just below zero does not show as "-0.0".
+  const long tenths = std::lround(GameManager::Instance()->San / 10 + 3);
+  ReasonValText->SetText(fmt::format("{:.1f}", static_cast<double>(tenths) / 10));
+}
+
+void MemoryBaseUI::OpenAllBtn() {
+  shallowBtn->node().SetActive(true);
+  deepBtn->node().SetActive(true);
+  RefreshReson();
+}
+
+void MemoryBaseUI::CloseAllBtn() {
+  shallowBtn->node().SetActive(false);
+  deepBtn->node().SetActive(false);
+}
+
+Handle<Node> MemoryBaseUI::Plate(Memory memory) const {
+  return memory == Memory::Shallow ? shallowMemoryItemObj : deepMemoryItemObj;
+}
+
+}  // namespace dravok

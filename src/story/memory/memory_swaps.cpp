@@ -1,0 +1,26 @@
+#include "story/memory/memory_swaps.h"
+
+namespace dravok {
+
+std::vector<MemoryPair> MemoryPairs(int chapter, bool door_open) {
+  switch (chapter) {
+    case 1:
+      return {{2, 4}};
+    case 2:
+      return {{201, 206}, {205, 207}, {202, 212}};
+    case 3:
+      return {{302, 305}, {303, 306}, {304, 307}, {310, 312}, {308, 313}};
+    case 4:
+      return {{401, 402}, {403, 40302}};
+    case 6:
+      return {{606, 608}, {611, 612}};
+    case 7:
+      return {{702, door_open ? 712 : 704}, {701, 705}, {710, 706}, {711, 707}, {709, 708}};
+    case 8:
+      return {{803, 804}, {807, 809}};
+    default:
+      return {};
+  }
+}
+
+}  // namespace dravok
