@@ -6,13 +6,13 @@
 namespace dravok::script {
 
 extern const Lines kEvent302;    // The day's checklist, still open.
-extern const Lines kEvent304;    // The access desk refuses: a wrong number, or something lacking.
-extern const Lines kEvent305;    // The deep memory of the assessment. (The wrong door code is kEvent305WrongCode.)
+extern const Lines kEvent304;    // The door refuses: a wrong number, or something lacking.
+extern const Lines kEvent305;    // The mirror with the badge. (The wrong door code is kEvent305WrongCode.)
 extern const Lines kEvent306;    // The looping corridor.
-extern const Lines kEvent307;    // The deep access desk, with nothing that explains it.
+extern const Lines kEvent307;    // The shredder, with strips missing.
 extern const Lines kEvent309;    // The assessment sheet.
 extern const Lines kEvent310;    // Yesterday's data are recovered.
-extern const Lines kEvent311;    // The access desk lets Sek in.
+extern const Lines kEvent311;    // The door lets Sek in.
 extern const Lines kEvent30202;  // The checklist is complete; the clock takes over.
 extern const Lines kEvent30801;  // The observation window at no particular time.
 extern const Lines kEvent30802;  // The observation window at ten.

@@ -7,9 +7,9 @@ namespace dravok::script {
 
 extern const Lines kEvent701;    // The founder's plaque.
 extern const Lines kEvent704;    // The outer door opens to its code.
-extern const Lines kEvent705;    // The deep memory of the founder.
+extern const Lines kEvent705;    // The day the stone was netted.
 extern const Lines kEvent706;    // The deep memory of the sample store.
-extern const Lines kEvent707;    // The deep memory of the roster.
+extern const Lines kEvent707;    // The founder's deathbed.
 extern const Lines kEvent711;    // The roster.
 extern const Lines kEvent715;    // The inner room is entered.
 extern const Lines kEvent716;    // The first subject's file.

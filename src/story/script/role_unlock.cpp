@@ -1,0 +1,9 @@
+#include "story/script/role_unlock.h"
+
+namespace dravok::script {
+
+const std::string kRoleName = "R";
+
+const std::string kRoleUnlockTip = "有人正在你的笔记上写字";
+
+}  // namespace dravok::script
