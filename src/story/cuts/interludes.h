@@ -8,13 +8,13 @@
 namespace dravok {
 
 // A stretch of narration, and how the story goes on from it.
-struct Interlude {
+struct Narration {
   const script::Lines& lines;
   events::Steps end;
 };
 
 // By id.
-const std::map<int, Interlude>& Interludes();
+const std::map<int, Narration>& Interludes();
 
 // What follows each dialogue, by the dialogue's id.
 const std::map<int, events::Steps>& DialogueEnds();

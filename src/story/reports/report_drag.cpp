@@ -1,0 +1,96 @@
+#include "story/reports/report_drag.h"
+
+#include <algorithm>
+
+#include "board/lines/line.h"
+#include "engine/time/tween.h"
+#include "story/reports/report_label_item.h"
+#include "story/reports/white_report_item_ui.h"
+
+namespace dravok {
+namespace {
+
+Handle<ReportLabelItem> LabelAt(Vec2 point) {
+  const Handle<Node> hit = Pick(point);
+  return hit && hit->tag == "Item" ? hit->Parent()->Get<ReportLabelItem>() : nullptr;
+}
+
+}  // namespace
+
+void ReportDrag::Started() { m_item = node().Get<ReportLabelItem>(); }
+
+void ReportDrag::DragBegan(const PointerEvent& event) {
+  ModifyNodeImageRaycast(false);
+  node().BringToFront();
+  offset = Vec2(node().WorldPosition()) - event.press_position;
+  SetUpdateLine(true);
+}
+
+void ReportDrag::Dragged(const PointerEvent& event) {
+  SetDraggedPosition(event);
+  // A quick finger goes from one label to the next without touching the paper between them.
+  const Handle<ReportLabelItem> under = LabelAt(event.position);
+  if (under == currentItem) return;
+  Highlight(false);
+  currentItem = under;
+  Highlight(true);
+}
+
+void ReportDrag::DragEnded(const PointerEvent& /*event*/) {
+  const Handle<ReportLabelItem> target = currentItem;
+  Recycle();
+  UpdateLineFrame();
+  if (!target || !target->m_ui) return;
+  if (target->IsMain == m_item->IsMain) {
+    Bounce(target);
+  } else {
+    target->m_ui->SubmitChoose(m_item->IsMain ? target : m_item);
+  }
+}
+
+void ReportDrag::Recycle() {
+  SetUpdateLine(false);
+  currentItem = nullptr;
+  ModifyNodeImageRaycast(true);
+}
+
+void ReportDrag::Highlight(bool open) {
+  if (!currentItem || currentItem->IsMain == m_item->IsMain) return;
+  ReportLabelItem& question = m_item->IsMain ? *m_item : *currentItem;
+  if (!question.islock) question.SetSelectColor(open);
+}
+
+void ReportDrag::SetDraggedPosition(const PointerEvent& event) { node().SetWorldPosition(event.position + offset); }
+
+void ReportDrag::SetUpdateLine(bool follow) {
+  for (const Handle<Line>& line : m_line) line->ConnetIng = follow;
+}
+
+void ReportDrag::UpdateLineFrame() {
+  for (const Handle<Line>& line : m_line) line->DrawLine();
+}
+
+void ReportDrag::ModifyNodeImageRaycast(bool isOpen) {
+  for (const Handle<Image>& image : images) image->catches_pointer = isOpen;
+}
+
+void ReportDrag::Bounce(Handle<ReportLabelItem> active) {
+  const Handle<ReportDrag> pushed = active->reprotdrag;
+  pushed->SetUpdateLine(true);
+  const Vec3 place = node().LocalPosition() + CalcBounceDestPos(node(), *active->m_rt);
+  tween::MoveLocal(active->node(), place, 0.3f).OnComplete(pushed, [pushed] {
+    pushed->SetUpdateLine(false);
+    pushed->UpdateLineFrame();
+  });
+}
+
+Vec3 ReportDrag::CalcBounceDestPos(const Node& rt1, const Node& rt2) {
+  const Vec3 apart = rt2.LocalPosition() - rt1.LocalPosition();
+  const Vec3 direction = Length(apart) > 1e-5f ? apart / Length(apart) : Vec3{0, 1, 0};
+  Vec3 push = direction * ((Length(rt1.Size()) + Length(rt2.Size())) / 4);
+  const float bound = rt1.Size().y / 2;
+  push.y = std::clamp(push.y, -bound, bound);
+  return push;
+}
+
+}  // namespace dravok

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/input/pointer.h"
+#include "engine/widgets/image.h"
+
+namespace dravok {
+
+class Line;
+class ReportLabelItem;
+
+// Moves a report label with the pointer. An answer dropped on a question, or a question on an answer, goes to the
+// report; a label dropped on one of its own kind pushes that one aside.
+class ReportDrag : public Component, public DragHandler {
+ public:
+  static constexpr float bounceDistance = 170;
+
+  std::vector<Handle<Line>> m_line;
+  // What catches the pointer. While the label is dragged they let it through, to find what lies underneath.
+  std::vector<Handle<Image>> images;
+  // The report label under the pointer.
+  Handle<ReportLabelItem> currentItem;
+
+  void DragBegan(const PointerEvent& event) override;
+  void Dragged(const PointerEvent& event) override;
+  void DragEnded(const PointerEvent& event) override;
+
+  void SetUpdateLine(bool follow);
+  void UpdateLineFrame();
+  void ModifyNodeImageRaycast(bool isOpen);
+  void SetDraggedPosition(const PointerEvent& event);
+  void Bounce(Handle<ReportLabelItem> active);
+  // Where `rt2` is pushed to, from `rt1`.
+  static Vec3 CalcBounceDestPos(const Node& rt1, const Node& rt2);
+  // Lets go: a label that is taken away in mid-drag gets no `DragEnded`.
+  void Recycle();
+
+ private:
+  void Started() override;
+  void Highlight(bool open);
+
+  // From the pointer to the label.
+  Vec2 offset{0, 0};
+  Handle<ReportLabelItem> m_item;
+};
+
+}  // namespace dravok

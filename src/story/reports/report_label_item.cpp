@@ -1,0 +1,43 @@
+#include "story/reports/report_label_item.h"
+
+#include "board/lines/line.h"
+#include "story/reports/report_drag.h"
+
+namespace dravok {
+
+void ReportLabelItem::Created() {
+  LabelItem::Created();
+  m_rt = node();
+}
+
+void ReportLabelItem::isMain(Handle<Image> sign) {
+  SignImg = sign;
+  IsMain = true;
+}
+
+void ReportLabelItem::SetSelectColor(bool open) { SignImg->SetColor(Signcolors[open ? 2 : 0]); }
+
+void ReportLabelItem::OpenLock() {
+  islock = true;
+  SetSelectColor(true);
+}
+
+void ReportLabelItem::SetLine(Handle<Line> line) {
+  LabelItem::SetLine(line);
+  reprotdrag->m_line.push_back(line);
+}
+
+void ReportLabelItem::Forget(Handle<Line> line) {
+  LabelItem::Forget(line);
+  std::erase(reprotdrag->m_line, line);
+}
+
+void ReportLabelItem::Recycle() {
+  LabelItem::Recycle();
+  reprotdrag->Recycle();
+  islock = false;
+  IsMain = false;
+  m_ui = nullptr;
+}
+
+}  // namespace dravok

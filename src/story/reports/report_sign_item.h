@@ -1,0 +1,16 @@
+#pragma once
+
+#include "board/units/item_unit.h"
+
+namespace dravok {
+
+// A pin in a report's sheet: the far end of a question's line.
+class ReportSignItem : public ItemUnit {
+ public:
+  void Recycle() override {
+    ItemUnit::Recycle();
+    ChangeNormalState();
+  }
+};
+
+}  // namespace dravok

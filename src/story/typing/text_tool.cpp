@@ -1,0 +1,62 @@
+#include "story/typing/text_tool.h"
+
+#include <algorithm>
+
+#include "engine/core/node.h"
+#include "engine/text/rich_text.h"
+#include "engine/time/clock.h"
+#include "framework/debug/debug_ex.h"
+#include "framework/messages/msg_info.h"
+#include "framework/messages/msg_manager.h"
+
+namespace dravok {
+
+std::string UnescapeLineBreaks(std::string text) {
+  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+  return text;
+}
+
+void TextTool::Created() {
+  if (!txtFile) txtFile = node().Get<Text>();
+  typeTimer = std::max(typeTimer, kFastest);
+  defaluttypeTimer = typeTimer;
+}
+
+void TextTool::Init(Handle<Text> text, bool refresh) {
+  txtFile = text;
+  Refresh = refresh;
+}
+
+void TextTool::StartTyp(const std::string& content, Action done, bool replacing, float speed) {
+  DebugEX::Log("开始对话", content);
+  words = UnescapeLineBreaks(content);
+  replace = replacing;
+  kept_ = replace ? "" : txtFile->GetText();
+  typeTimer = speed != 0 ? speed : defaluttypeTimer;
+  currentIndex = 0;
+  timer = 0;
+  isStartTyping = true;
+  if (done) action = std::move(done);
+  DebugEX::Log("输出的", words);
+}
+
+void TextTool::OnStartTyping() {
+  if (!isStartTyping) return;
+  timer += clock::Delta();
+  if (timer < typeTimer) return;
+  timer = 0;
+  txtFile->SetText(kept_ + rich_text::Prefix(words, ++currentIndex));
+  if (Refresh) MsgManager::SendMessage(MSGInfo::REFRESHLAYOUT);
+  if (currentIndex >= rich_text::Length(words)) OnFinshTyping(false);
+}
+
+void TextTool::OnFinshTyping(bool /*endtext*/) {
+  DebugEX::Log("打字文成");
+  RunGuarded(Action(action));  // A copy, because the action may replace itself.
+  isStartTyping = false;
+  timer = 0;
+  currentIndex = 0;
+  if (replace) txtFile->SetText(words);
+}
+
+}  // namespace dravok
