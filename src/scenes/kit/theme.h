@@ -12,6 +12,8 @@ inline constexpr Color kPanel = Color::Hex(0x1A2026);
 inline constexpr Color kRaised = Color::Hex(0x252D35);
 inline constexpr Color kEdge = Color::Hex(0x39444E);
 inline constexpr Color kPaper = Color::Hex(0xE8E4D8);
+// A fresh sheet, which lies on paper.
+inline constexpr Color kSheet = Color::Hex(0xFAF8F2);
 inline constexpr Color kDim = Color::Hex(0x8C969E);
 // Secondary text on paper.
 inline constexpr Color kPencil = Color::Hex(0x5B6168);

@@ -57,6 +57,16 @@ void StoneClueItem::BtnOnClick() {
   }
 }
 
+void StoneClueItem::ChangeSelectState() {
+  ClueItem::ChangeSelectState();
+  Frame->SetColor(framecolors[1]);
+}
+
+void StoneClueItem::ChangeNormalState() {
+  ClueItem::ChangeNormalState();
+  Frame->SetColor(framecolors[0]);
+}
+
 void StoneClueItem::OnDrak(Action action) {
   stoneType = StoneType::White;
   MainText->SetMaterial(drakmaterial);

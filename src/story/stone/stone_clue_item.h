@@ -16,6 +16,9 @@ class StoneClueItem : public ClueItem {
   Material drakmaterial;
   Material drakstonmaterial;
   Handle<Text> whiteStoneText;
+  // The card's edge, and its colours: normal, selected.
+  Handle<Image> Frame;
+  std::array<Color, 2> framecolors;
   StoneType stoneType = StoneType::Black;
   bool donttouch = false;
 
@@ -27,6 +30,8 @@ class StoneClueItem : public ClueItem {
   void Recycle() override;
   void OnReycleEnd() override;
   void BtnOnClick() override;
+  void ChangeSelectState() override;
+  void ChangeNormalState() override;
 
   void ToWhiteStone();
   // The glow goes out while a label hovers over the stone, and comes back.

@@ -1,0 +1,73 @@
+#include "scenes/story/dialogue_panel.h"
+
+#include "engine/time/tween.h"
+#include "engine/widgets/canvas_group.h"
+#include "scenes/story/typed_text.h"
+#include "story/cuts/take_cut.h"
+#include "story/typing/text_tool.h"
+
+namespace dravok {
+namespace {
+
+using namespace kit;
+
+constexpr Color kListening = Color::Hex(0x6B757E);
+
+// Fades its group in each time it is shown: the dialogue itself appears at a stroke.
+class Dawn : public Component {
+  void Shown() override {
+    const Handle<CanvasGroup> group = node().Get<CanvasGroup>();
+    group->SetAlpha(0);
+    tween::Fade(group, 1, 1.2f);
+  }
+};
+
+struct Speaker {
+  Image& portrait;
+  Text& name;
+  Text& line;
+};
+
+// `sense` is -1 for the left half of the panel and 1 for the right.
+Speaker AddSpeaker(Node& panel, std::string name, float sense, const std::string& picture) {
+  Node& side = AddBox(panel, std::move(name), At({sense * 450, 30}, {860, 240}));
+  return {
+      AddPicture(side, "Portrait", At({sense * 335, 0}, {150, 150}), picture, kListening),
+      AddText(side, "Name", At({-sense * 85, 86}, {630, 46}), theme::kStrong.In(kListening), "", anchor::kLeft),
+      AddText(side, "Line", At({-sense * 85, -38}, {630, 176}), {Font::kSerif, 33, kListening, 1.45f}, "",
+              anchor::kTopLeft)
+          .SetShrinkLimit(28),
+  };
+}
+
+}  // namespace
+
+TakeCut& BuildDialoguePanel(Node& parent) {
+  Node& root = AddBox(parent, "Dialogue", Whole()).SetActive(false).SetLocalPosition(Vec2{0, TakeCut::kLoweredY});
+  auto& dialogue = root.Add<TakeCut>();
+  dialogue.canvasgroup = root.Add<CanvasGroup>();
+  dialogue.colors = {theme::kPaper, kListening};
+
+  // The root is as large as the screen but hangs below it; the view covers the screen all the way up.
+  Node& view = AddBox(root, "View", Whole({0, TakeCut::kLoweredY, 0, -TakeCut::kRaisedY}));
+  view.Add<CanvasGroup>();
+  view.Add<Dawn>();
+  AddShade(view, theme::kInk);
+  AddPicture(view, "City", Whole({0, TakeCut::kRaisedY - TakeCut::kLoweredY, 0, 0}), "Pictures/story/rain_city");
+
+  Node& panel = AddPanel(root, "Panel", At({0, 54}, {1824, 324}), theme::kPanel.WithAlpha(0.96f)).node();
+  AddShape(panel, "Divider", At({0, 30}, {2, 200}), theme::kEdge);
+  const Speaker you = AddSpeaker(panel, "You", -1, "Pictures/story/speaker_you");
+  const Speaker me = AddSpeaker(panel, "Me", 1, "Pictures/story/speaker_me");
+  dialogue.YousignImg = you.portrait;
+  dialogue.YounameText = you.name;
+  dialogue.YoutakeText = you.line;
+  dialogue.MysignImg = me.portrait;
+  dialogue.MynameText = me.name;
+  dialogue.MytakeText = me.line;
+  dialogue.texttool = AddTypewriter(you.line);
+  dialogue.NextBtn = AddReadOnButton(panel, At(anchor::kBottom, {0, 6}, {200, theme::kTouch}));
+  return dialogue;
+}
+
+}  // namespace dravok

@@ -1,0 +1,27 @@
+#include "scenes/story/monologue_bubble.h"
+
+#include "scenes/story/typed_text.h"
+#include "story/typing/take_item_ui.h"
+#include "story/typing/text_tool.h"
+
+namespace dravok {
+
+using namespace kit;
+
+TakeItemUI& BuildMonologueBubble(Node& layer) {
+  Node& root = AddBox(layer, "Monologue", At(anchor::kBottom, {0, 28}, {1240, 104}));
+  auto& bubble = root.Add<TakeItemUI>();
+  bubble.ItemCavas = root.Add<CanvasGroup>(0.f);
+  bubble.ItemCavas->catches_pointer = false;
+
+  bubble.backcolors = {theme::kSheet, theme::kShade.WithAlpha(0.94f)};
+  bubble.BackImg = AddShape(root, "Back", Whole(), bubble.backcolors[1], theme::kRadius)
+                       .SetBorder(theme::kEdgeWidth, theme::kEdge.WithAlpha(0.6f));
+  bubble.SignImg = AddPicture(root, "Sign", At(anchor::kLeft, {30, 0}, {38, 38}), "Pictures/story/chevron");
+  const theme::TextStyle style{Font::kSerif, 33, kWhite, 1.3f};
+  bubble.TakeText = AddText(root, "Line", Whole({84, 6, 32, 6}), style, "", anchor::kLeft).SetShrinkLimit(26);
+  bubble.textTool = AddTypewriter(*bubble.TakeText);
+  return bubble;
+}
+
+}  // namespace dravok
