@@ -27,7 +27,7 @@ void BuildInterludePanel(CutUI& cuts) {
   AddShade(panel, theme::kInk.WithAlpha(0.8f));
   cuts.MidBackImg = AddShape(panel, "Black", Whole(), kBlack);
   AddPicture(panel, "Light", At({0, 20}, {1900, 900}), "Pictures/story/halo", theme::kEdge.WithAlpha(0.4f));
-  for (const Vec2 edge : {anchor::kTop, anchor::kBottom}) {
+  for (const Vec2& edge : {anchor::kTop, anchor::kBottom}) {
     Node& bar = AddShape(panel, "Bar", At(edge, {0, 0}, {0, 0}), theme::kShade.WithAlpha(1)).node();
     bar.SetAnchors({0, edge.y}, {1, edge.y}).SetHeight(132);
   }

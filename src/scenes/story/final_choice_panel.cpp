@@ -24,8 +24,8 @@ Node& BuildQuestion(ChooseUI& choice) {
   choice.NoBtn = AddButton(stage, "No", At({-210, -290}, kButtonSize), script::kFinalNo);
   choice.LeaveText = CaptionOf(*choice.NoBtn);
 
-  Text& warning = AddText(stage, "Warning", At({0, -165}, {1400, 60}), theme::kDocument.In(theme::kAccent),
-                          script::kFinalWarning);
+  Text& warning =
+      AddText(stage, "Warning", At({0, -165}, {1400, 60}), theme::kDocument.In(theme::kAccent), script::kFinalWarning);
   choice.Tip = warning.node().SetActive(false).Add<CanvasGroup>();
   return stage;
 }

@@ -28,8 +28,8 @@ void BuildSheet(WhiteReportItemUI& report) {
   const auto row = [&](float y, float height) { return At(anchor::kTop, {0, y}, {width, height}); };
   report.TitleText =
       AddText(sheet, "Title", row(-40, 64), theme::kTitle.In(theme::kInk), script::kReportTitle, anchor::kLeft);
-  report.SubTitleText =
-      AddText(sheet, "Subtitle", row(-56, 44), theme::kCaption.In(theme::kPencil), script::kReportSubtitle, anchor::kRight);
+  report.SubTitleText = AddText(sheet, "Subtitle", row(-56, 44), theme::kCaption.In(theme::kPencil),
+                                script::kReportSubtitle, anchor::kRight);
   AddShape(sheet, "Rule", row(-116, 3), theme::kInk);
   AddShape(sheet, "Hairline", row(-123, 1), theme::kInk);
   AddPicture(sheet, "Watermark", At(anchor::kBottomRight, {-24, 36}, {190, 190}), "Pictures/stone",
@@ -87,6 +87,7 @@ void BuildReportLabel(Node& root) {
   Node& paper = BuildLabelBody(label, Draggable::kNo);
   label.signObj = paper.Find("Stripe");
   label.Signcolors = kSignColors;
+  root.SetSize({260, 130});  // The room that it clears when it is dropped on another.
   label.reprotdrag = root.Add<ReportDrag>();
   label.reprotdrag->images = {label.Btn->node().Get<Image>()};
 }

@@ -28,7 +28,8 @@ void BuildStone(DravokUI& window) {
   Node& light = AddBox(stone, "Light", Whole());
   window.StoneParentCanvas = light.Add<CanvasGroup>();
   const auto ring = [&](const char* name, float size, float alpha) -> Node& {
-    return AddPicture(light, name, At({0, 0}, {size, size}), "Pictures/story/ripple", theme::kDim.WithAlpha(alpha)).node();
+    return AddPicture(light, name, At({0, 0}, {size, size}), "Pictures/story/ripple", theme::kDim.WithAlpha(alpha))
+        .node();
   };
   AddPicture(light, "Halo", At({0, 0}, {1100, 1100}), "Pictures/story/halo", theme::kAccent.WithAlpha(0.22f));
   ring("Ring", 720, 0.4f);
@@ -54,8 +55,8 @@ DravokUI& BuildStoneWindow(Node& layer) {
   auto& window = AddWindow(layer, "StoneWindow").Add<DravokUI>();
   window.itembackui = BuildBackground(window.node());
   BuildStone(window);
-  window.StoneText = AddText(window.node(), "Caption", At({0, -290}, {1200, 70}), theme::kNarration,
-                             script::kStoneWindowCaption);
+  window.StoneText =
+      AddText(window.node(), "Caption", At({0, -290}, {1200, 70}), theme::kNarration, script::kStoneWindowCaption);
 
   Node& controls = AddBox(window.node(), "Controls", Whole());
   window.itemcanvasgroup = controls.Add<CanvasGroup>();

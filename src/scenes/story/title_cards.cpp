@@ -45,7 +45,8 @@ PageCut& BuildIntroCard(Node& parent) {
   card.PageTitleObj = title;
   card.IndexText = AddText(title, "Index", Whole({28, 8, 0, 76}), theme::kStrong.In(theme::kAccent), "", anchor::kLeft);
   card.MainText = AddText(title, "Name", Whole({28, 50, 0, 8}), theme::kTitle.Sized(52), "", anchor::kLeft);
-  card.ContentText = AddText(root, "Content", At({0, 0}, {1300, 480}), theme::kNarration.In(theme::kPaper.WithAlpha(0)));
+  card.ContentText =
+      AddText(root, "Content", At({0, 0}, {1300, 480}), theme::kNarration.In(theme::kPaper.WithAlpha(0)));
 
   Node& loading = AddBox(root, "Loading", At(anchor::kBottomRight, {-96, 72}, {0, theme::kTouch}));
   Node& row = AddBox(loading, "Row", At({-160, 0}, {320, theme::kTouch})).SetActive(false);

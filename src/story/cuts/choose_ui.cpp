@@ -67,7 +67,7 @@ void ChooseUI::NoOnclick() {
 void ChooseUI::Leave() {
   RecycleStone();
   CameraControl::Instance()->DoColor(1, 0.5f);
-  GameLineManager::Instance().OpenGameLine(8, 21);
+  GameLineManager::Instance()->OpenGameLine(8, 21);
   UnitUIManager::Instance()->OpenUnlockPromptItemUI("8-2", true, false);
   Conclude(105);
 }

@@ -86,7 +86,7 @@ void CutUI::LoadSiwtchGame(int index) {
       });
     });
   }
-  TaskManager::Instance().InitData(1);
+  TaskManager::Instance()->InitData(1);
 }
 
 void CutUI::LoadAct2() {

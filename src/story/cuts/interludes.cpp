@@ -23,19 +23,41 @@ namespace {
 using namespace events;
 using namespace script;
 
-Step AllowSaving(bool allowed = true) { return Do([=] { ArchiveManager::NotSave = !allowed; }); }
+Step AllowSaving(bool allowed = true) {
+  return Do([=] { ArchiveManager::NotSave = !allowed; });
+}
 Step SaveLevel() { return Do(ArchiveManager::SaveToJosn); }
 Step SaveGame() { return Do(ArchiveManager::SaveToJosnFormGameData); }
-Step NoReportPending() { return Do([] { GameManager::Instance().b_white = false; }); }
-Step Page(int chapter) { return Do([=] { GameManager::Instance().LoadPage(chapter); }); }
-Step Tasks(int chapter) { return Do([=] { TaskManager::Instance().InitData(chapter); }); }
-Step OpenChapter(int chapter) { return Do([=] { GameEvent::Instance().PageEvent(chapter); }); }
-Step StartGuide() { return Do([] { UnitUIManager::Instance()->OpenGuideUI(1); }); }
-Step MemoryPanel() { return Do([] { UnitUIManager::Instance()->OpenMemoryUI(); }); }
-Step Report(int id) { return Do([=] { UnitUIManager::Instance()->OpenWhiteReporItemUI(id); }); }
-Step FinalChoice(int stage) { return Do([=] { UnitUIManager::Instance()->OpenTheEndChooseUI(stage); }); }
-Step CreateWhiteStone() { return Do([] { UnitItemManager::Instance()->CreatWhiteStoneItem(kStoneCard); }); }
-Step HideChapterCard() { return Do([] { CutUI::Instance()->pagecutUi->node().SetActive(false); }); }
+Step NoReportPending() {
+  return Do([] { GameManager::Instance()->b_white = false; });
+}
+Step Page(int chapter) {
+  return Do([=] { GameManager::Instance()->LoadPage(chapter); });
+}
+Step Tasks(int chapter) {
+  return Do([=] { TaskManager::Instance()->InitData(chapter); });
+}
+Step OpenChapter(int chapter) {
+  return Do([=] { GameEvent::Instance()->PageEvent(chapter); });
+}
+Step StartGuide() {
+  return Do([] { UnitUIManager::Instance()->OpenGuideUI(1); });
+}
+Step MemoryPanel() {
+  return Do([] { UnitUIManager::Instance()->OpenMemoryUI(); });
+}
+Step Report(int id) {
+  return Do([=] { UnitUIManager::Instance()->OpenWhiteReporItemUI(id); });
+}
+Step FinalChoice(int stage) {
+  return Do([=] { UnitUIManager::Instance()->OpenTheEndChooseUI(stage); });
+}
+Step CreateWhiteStone() {
+  return Do([] { UnitItemManager::Instance()->CreatWhiteStoneItem(kStoneCard); });
+}
+Step HideChapterCard() {
+  return Do([] { CutUI::Instance()->pagecutUi->node().SetActive(false); });
+}
 
 Step BoardPanels() {
   return Do([] {
@@ -83,7 +105,7 @@ const std::map<int, Narration>& Interludes() {
       {11, {kInterlude11, {NoReportPending(), CreateCards({801, 802, 803}), BoardPanels(), AllowSaving(), SaveLevel(),
                            AllowSaving(false)}}},
       {12, {kInterlude12, {BoardPanels(), AllowSaving(), CreateCards({805, 806, 807, 808}),
-                           Do([] { GameEvent::Instance().theend = true; })}}},
+                           Do([] { GameEvent::Instance()->theend = true; })}}},
       {13, {kInterlude13, {CreateWhiteStone(), Tint(2, 1)}}},
       {14, {kInterlude14, {FinalChoice(2)}}},
       {15, {kInterlude15, {Tint(2, 1), Report(5)}}},
@@ -111,7 +133,8 @@ const std::map<int, Steps>& DialogueEnds() {
       {4, {Interlude(4)}},
       // The cards come before the save: an empty board cannot be played on.
       {6,
-       {NoReportPending(), AllowSaving(), BoardPanels(), CreateCards({601}), CreateClock(602), SaveLevel(), SaveGame()}},
+       {NoReportPending(), AllowSaving(), BoardPanels(), CreateCards({601}), CreateClock(602), SaveLevel(),
+        SaveGame()}},
       // Whoever has followed the water tank this far ends in it.
       {7, {IfNode(2, 62, {Interlude(104)}, {Interlude(8)})}},
       {8, {Interlude(10)}},

@@ -17,7 +17,9 @@ constexpr char kPartSeparator = '@';
 
 }  // namespace
 
-void TakeCut::Created() { NextBtn->on_click.Add(this, [this] { NextTake(); }); }
+void TakeCut::Created() {
+  NextBtn->on_click.Add(this, [this] { NextTake(); });
+}
 
 void TakeCut::InitData() {
   using namespace script;
@@ -39,8 +41,8 @@ void TakeCut::LoadTake(int index, const std::string& myname, const std::string& 
   SetMyNameText(myname.empty() ? script::kDetectiveName : myname);
 
   // The last node on the way to the water tank.
-  if (index == 7 && GameLineManager::Instance().ExitGameLine(2, 52)) {
-    GameLineManager::Instance().OpenGameLine(2, 62);
+  if (index == 7 && GameLineManager::Instance()->ExitGameLine(2, 52)) {
+    GameLineManager::Instance()->OpenGameLine(2, 62);
     UnitUIManager::Instance()->OpenUnlockPromptItemUI("2-6", true, false);
   }
 }

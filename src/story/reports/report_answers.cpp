@@ -13,7 +13,9 @@ using namespace events;
 // The main number of the timeline nodes that record the psychological tests.
 constexpr int kTestLine = 1000;
 
-Step Sanity(float change) { return Do([=] { GameManager::Instance().San += change; }); }
+Step Sanity(float change) {
+  return Do([=] { GameManager::Instance()->San += change; });
+}
 
 const std::map<int, Steps>& Consequences() {
   static const std::map<int, Steps> table{

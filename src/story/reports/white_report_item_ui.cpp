@@ -44,8 +44,8 @@ void WhiteReportItemUI::InitData(int id) {
   WhiteItemUIBase::InitData(id);
   if (id != kLastReport) {
     ArchiveManager::NotSave = true;
-    GameManager::Instance().b_white = true;
-    GameManager::Instance().whiteindex = id;
+    GameManager::Instance()->b_white = true;
+    GameManager::Instance()->whiteindex = id;
   }
   ContentText->SetLineSpacing(font_line_height * (id == 4 ? 1.5f : 1.2f));
   ID = id;
@@ -172,7 +172,7 @@ void WhiteReportItemUI::NextClick() {
 }
 
 void WhiteReportItemUI::ReportItemEndEvent() {
-  GameEvent::Instance().WhiteEndEvent(ID);
+  GameEvent::Instance()->WhiteEndEvent(ID);
   CloseNext();
   UnitItemManager::Instance()->DestroyAllLabelItem();
   OnRecycle();

@@ -100,7 +100,10 @@ void StoneClueItem::OnUsual(Action action) {
 void StoneClueItem::ToWhiteStone() {
   stoneType = StoneType::White;
   MainText->SetMaterial(drakmaterial);
-  MainText->EditMaterial().SetFloat(kFadeAmount, kHalfFaded).SetKeyword(kPixelate, true).SetFloat(kPixelateSize, kCoarse);
+  MainText->EditMaterial()
+      .SetFloat(kFadeAmount, kHalfFaded)
+      .SetKeyword(kPixelate, true)
+      .SetFloat(kPixelateSize, kCoarse);
   SelectImg->SetMaterial(drakstonmaterial);
   SelectImg->EditMaterial().SetFloat(kGlow, 1);
   ShowCaption();

@@ -27,7 +27,7 @@ void TakeingText::Tick() {
 
   const bool turning = currentIndex == 0 || currentIndex >= utf8::Length(words);
   txtFile->SetText("takeing" + utf8::Substring(words, 0, turning ? 0 : currentIndex));
-  if (Refresh) MsgManager::SendMessage(MSGInfo::REFRESHLAYOUT);
+  if (Refresh) MsgManager::Instance()->SendMessage(MSGInfo::REFRESHLAYOUT);
   if (turning) backstate = !backstate;
 }
 

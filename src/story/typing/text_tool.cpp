@@ -8,13 +8,9 @@
 #include "framework/debug/debug_ex.h"
 #include "framework/messages/msg_info.h"
 #include "framework/messages/msg_manager.h"
+#include "framework/utils/tool_ex.h"
 
 namespace dravok {
-
-std::string UnescapeLineBreaks(std::string text) {
-  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
-  return text;
-}
 
 void TextTool::Created() {
   if (!txtFile) txtFile = node().Get<Text>();
@@ -29,7 +25,7 @@ void TextTool::Init(Handle<Text> text, bool refresh) {
 
 void TextTool::StartTyp(const std::string& content, Action done, bool replacing, float speed) {
   DebugEX::Log("开始对话", content);
-  words = UnescapeLineBreaks(content);
+  words = ToolEx::Unescape(content);
   replace = replacing;
   kept_ = replace ? "" : txtFile->GetText();
   typeTimer = speed != 0 ? speed : defaluttypeTimer;
@@ -46,7 +42,7 @@ void TextTool::OnStartTyping() {
   if (timer < typeTimer) return;
   timer = 0;
   txtFile->SetText(kept_ + rich_text::Prefix(words, ++currentIndex));
-  if (Refresh) MsgManager::SendMessage(MSGInfo::REFRESHLAYOUT);
+  if (Refresh) MsgManager::Instance()->SendMessage(MSGInfo::REFRESHLAYOUT);
   if (currentIndex >= rich_text::Length(words)) OnFinshTyping(false);
 }
 

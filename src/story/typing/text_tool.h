@@ -46,7 +46,4 @@ class TextTool : public Component {
   std::string kept_;
 };
 
-// Tables write a line break as a backslash and an n.
-std::string UnescapeLineBreaks(std::string text);
-
 }  // namespace dravok
