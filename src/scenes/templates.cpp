@@ -1,6 +1,7 @@
 #include "scenes/templates.h"
 
 #include "engine/app/resources.h"
+#include "scenes/story/stage.h"
 #include "scenes/system/system_templates.h"
 
 namespace dravok {
@@ -13,6 +14,7 @@ void RegisterTemplates() {
   // Puzzles
 
   // Story
+  RegisterStageTemplates();
 
   // Conversations
 }

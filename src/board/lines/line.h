@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/node.h"
+#include "engine/time/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "framework/pools/poolable.h"
