@@ -8,6 +8,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/backend/display.h"
+#include "engine/backend/picture_files.h"
 #include "engine/input/input.h"
 
 namespace dravok::drive {
@@ -77,7 +78,7 @@ void Hand::Pause() {
 void Hand::Shot(const std::filesystem::path& file) {
   // Opened late, so that a route without pictures needs no OpenGL.
   if (!display_) display_ = std::make_unique<Display>(Display::Kind::kOffscreen);
-  display_->Capture().WritePng(file);
+  WritePng(display_->Capture(), file);
 }
 
 }  // namespace dravok::drive

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/backend/mixer.h"
 #include "engine/core/component.h"
 
 namespace dravok {
@@ -36,8 +38,21 @@ class AudioSource : public Component {
   void SetMuted(bool muted);
 
  private:
-  void Hidden() override { Stop(); }
+  struct Sound {
+    mixer::Voice voice;
+    float seconds_left = 0;
+    float volume_scale = 1;
+    bool is_clip = false;
+  };
 
+  void Hidden() override { Stop(); }
+  void Destroyed() override { Stop(); }
+  void Tick() override;
+  void Start(const AudioClip& sound, float volume_scale, bool is_clip);
+  void ApplyVolume();
+
+  std::vector<Sound> sounds_;
+  bool paused_ = false;
   float volume_ = 1;
   bool muted_ = false;
 };

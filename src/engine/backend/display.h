@@ -1,20 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <vector>
+
+#include "engine/render/bitmap.h"
 
 namespace dravok {
-
-// Rows from the top, four bytes a pixel: red, green, blue, alpha.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;
-
-  void WritePng(const std::filesystem::path& file) const;
-};
 
 // A window, or an off-screen surface, of the screen's size, with the renderer that draws the running engine's scene
 // into it. Opening one throws an error that says in one line what the machine lacks.
@@ -25,9 +15,14 @@ class Display {
   explicit Display(Kind kind);
   ~Display();
 
-  void Draw();
+  // Shows the scene, unless it looks as it did. Answers whether it drew.
+  bool Draw();
+  // Makes the next `Draw` draw in any case, and gives the screen the window's size.
+  void Invalidate();
   // Draws the scene and reads it back.
-  Picture Capture();
+  Bitmap Capture();
+  // On a dense screen the window system counts in larger steps than pixels.
+  float PixelsPerPoint() const;
 
  private:
   struct Impl;

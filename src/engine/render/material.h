@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/effect.h"
 
 namespace dravok {
 
@@ -19,6 +20,9 @@ class Material {
   Color GetColor(const std::string& name) const;
   Material& SetKeyword(const std::string& keyword, bool enabled);
   bool HasKeyword(const std::string& keyword) const;
+
+  // What the properties ask of the effect shader.
+  EffectValues Values() const;
 
   // Values that every shader can read.
   static void SetGlobal(const std::string& name, Vec4 value);

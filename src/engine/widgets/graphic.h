@@ -39,9 +39,14 @@ class Graphic : public Component {
   Vec2 touch_margin{0, 0};
 
  private:
+  friend class Painter;
+
   Color color_ = kWhite;
   bool enabled_ = true;
   std::unique_ptr<Material> material_;
+  // How it was last drawn, which tells the painter whether it is growing or shrinking.
+  float painted_scale_ = 0;
+  Vec2 painted_size_{0, 0};
 };
 
 }  // namespace dravok

@@ -3,11 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/text/font.h"
 #include "engine/widgets/graphic.h"
 
 namespace dravok {
 
-enum class Font { kSans, kSansBold, kSerif, kSerifBold };
+class TextLayout;
 
 // Rich text (<color>, <size>, <b>) laid out in its node's rectangle. It wraps at the rectangle's width and is not cut
 // off at its height. Unlike other graphics it does not catch the pointer by default.
@@ -42,6 +43,11 @@ class Text : public Graphic {
 
  private:
   struct Cache;
+
+  template <class T>
+  Text& Restyle(T& field, T value);
+  TextLayout LayOut(float size, float max_width) const;
+  const TextLayout& LayoutIn(const Rect& rect) const;
 
   std::string text_;
   Font font_ = Font::kSans;

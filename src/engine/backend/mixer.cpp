@@ -1,0 +1,113 @@
+#include "engine/backend/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+
+#include "engine/app/resources.h"
+#include "engine/core/log.h"
+
+namespace dravok::mixer {
+namespace {
+
+// The sounds are made in mono at no more than this rate, so more would only cost memory.
+constexpr int kSampleRate = 22050;
+constexpr int kBufferSamples = 512;
+constexpr int kChannels = 24;
+
+struct Channel {
+  long serial = 0;
+  bool paused = false;
+};
+
+using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+bool is_open = false;
+long last_serial = 0;
+std::array<Channel, kChannels> channels;
+std::map<std::string, Chunk> chunks;
+
+SDL_RWops* StreamOf(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+Mix_Chunk* Load(const std::string& file) {
+  const auto [entry, is_new] = chunks.try_emplace(file, nullptr, Mix_FreeChunk);
+  if (is_new) entry->second.reset(Mix_LoadWAV_RW(StreamOf(resources::Read(file).value_or("")), SDL_TRUE));
+  return entry->second.get();
+}
+
+}  // namespace
+
+Device::Device() {
+  is_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+  if (is_open) {
+    Mix_AllocateChannels(kChannels);
+  } else {
+    LogInfo(std::string("playing without sound: ") + SDL_GetError());
+  }
+}
+
+Device::~Device() {
+  chunks.clear();
+  channels = {};
+  if (is_open) Mix_CloseAudio();
+  is_open = false;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Device::Suspend(bool suspended) {
+  if (!is_open) return;
+  for (int i = 0; i < kChannels; ++i) suspended || channels[i].paused ? Mix_Pause(i) : Mix_Resume(i);
+}
+
+Voice Voice::Play(const std::string& file, bool loop, float volume) {
+  Voice voice;
+  Mix_Chunk* chunk = is_open ? Load(file) : nullptr;
+  const int channel = chunk ? Mix_GroupAvailable(-1) : -1;
+  if (channel < 0) return voice;
+  voice.channel_ = channel;
+  voice.serial_ = ++last_serial;
+  channels[channel] = {voice.serial_};
+  voice.SetVolume(volume);
+  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  return voice;
+}
+
+void Voice::SetVolume(float volume) const {
+  if (Live()) Mix_Volume(channel_, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+void Voice::SetPaused(bool paused) const {
+  if (!Live()) return;
+  channels[channel_].paused = paused;
+  paused ? Mix_Pause(channel_) : Mix_Resume(channel_);
+}
+
+void Voice::Stop() const {
+  if (Live()) Mix_HaltChannel(channel_);
+}
+
+bool Voice::Live() const { return serial_ != 0 && channels[channel_].serial == serial_; }
+
+std::optional<float> Duration(const std::string& file) {
+  static std::map<std::filesystem::path, std::optional<float>> known;
+  const auto [entry, is_new] = known.try_emplace(resources::Folder() / file);
+  if (!is_new) return entry->second;
+
+  SDL_AudioSpec format;
+  Uint8* samples = nullptr;
+  Uint32 bytes = 0;
+  if (SDL_LoadWAV_RW(StreamOf(resources::Read(file).value_or("")), SDL_TRUE, &format, &samples, &bytes)) {
+    SDL_FreeWAV(samples);
+    entry->second = bytes * 8.f / SDL_AUDIO_BITSIZE(format.format) / format.channels / format.freq;
+  }
+  return entry->second;
+}
+
+}  // namespace dravok::mixer

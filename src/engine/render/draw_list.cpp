@@ -1,0 +1,87 @@
+#include "engine/render/draw_list.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace dravok {
+namespace {
+
+void Cut(std::vector<Vertex>& polygon, const HalfPlane& keep) {
+  std::vector<Vertex> kept;
+  kept.reserve(polygon.size() + 1);
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vertex& from = polygon[i];
+    const Vertex& to = polygon[(i + 1) % polygon.size()];
+    const float from_depth = glm::dot(keep.normal, from.position) - keep.offset;
+    const float to_depth = glm::dot(keep.normal, to.position) - keep.offset;
+    if (from_depth >= 0) kept.push_back(from);
+    if ((from_depth >= 0) == (to_depth >= 0)) continue;
+
+    const float t = from_depth / (from_depth - to_depth);
+    Vertex& crossing = kept.emplace_back(from);
+    crossing.position = glm::mix(from.position, to.position, t);
+    crossing.texel = glm::mix(from.texel, to.texel, t);
+    crossing.from_centre = glm::mix(from.from_centre, to.from_centre, t);
+  }
+  polygon.swap(kept);
+}
+
+}  // namespace
+
+void DrawList::Reset(Vec2 screen_size, Pixel background) {
+  screen_size_ = screen_size;
+  background_ = background;
+  vertices_.clear();
+  indices_.clear();
+  passes_.assign(1, Pass{});
+}
+
+void DrawList::BeginPass(const std::optional<Effect>& effect) {
+  if (passes_.back().batches.empty()) passes_.pop_back();
+  passes_.push_back({{}, effect});
+}
+
+void DrawList::AddQuad(const Texture* texture, std::span<const Vertex, 4> corners, const Rect& clip,
+                       std::span<const HalfPlane> cuts) {
+  Vec2 low = corners[0].position;
+  Vec2 high = low;
+  for (const Vertex& corner : corners) {
+    low = glm::min(low, corner.position);
+    high = glm::max(high, corner.position);
+  }
+  if (!(high.x > clip.min.x && low.x < clip.max.x && high.y > clip.min.y && low.y < clip.max.y)) return;
+  if (cuts.empty() && low.x >= clip.min.x && high.x <= clip.max.x && low.y >= clip.min.y && high.y <= clip.max.y) {
+    return AddPolygon(texture, corners);
+  }
+
+  std::vector<Vertex> polygon(corners.begin(), corners.end());
+  if (low.x < clip.min.x) Cut(polygon, {{1, 0}, clip.min.x});
+  if (high.x > clip.max.x) Cut(polygon, {{-1, 0}, -clip.max.x});
+  if (low.y < clip.min.y) Cut(polygon, {{0, 1}, clip.min.y});
+  if (high.y > clip.max.y) Cut(polygon, {{0, -1}, -clip.max.y});
+  for (const HalfPlane& cut : cuts) Cut(polygon, cut);
+  if (polygon.size() >= 3) AddPolygon(texture, polygon);
+}
+
+int DrawList::DrawCalls() const {
+  std::size_t calls = 0;
+  for (const Pass& pass : passes_) calls += pass.batches.size() + (pass.effect ? 1 : 0);
+  return static_cast<int>(calls);
+}
+
+void DrawList::AddPolygon(const Texture* texture, std::span<const Vertex> corners) {
+  std::vector<Batch>& batches = passes_.back().batches;
+  if (batches.empty() || batches.back().texture != texture) {
+    batches.push_back({texture, static_cast<std::uint32_t>(indices_.size()), 0});
+  }
+  const auto first = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+  for (std::uint32_t i = 2; i < corners.size(); ++i) {
+    indices_.push_back(first);
+    indices_.push_back(first + i - 1);
+    indices_.push_back(first + i);
+    batches.back().index_count += 3;
+  }
+}
+
+}  // namespace dravok
