@@ -1,15 +1,60 @@
 #include "scenes/game_scene.h"
 
+#include "board/banner/unlock_prompt_item.h"
+#include "board/registry/unit_item_manager.h"
+#include "board/windows/letter/letter_item_ui.h"
+#include "board/windows/unit_ui_manager.h"
+#include "scenes/board/banners.h"
+#include "scenes/board/board.h"
+#include "scenes/board/letter_window.h"
+#include "scenes/board/window_frame.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/pop_window.h"
+#include "scenes/story/ending_screen.h"
+#include "scenes/story/guide_panel.h"
+#include "scenes/story/hint_screen.h"
+#include "scenes/story/memory_panel.h"
+#include "scenes/story/stage.h"
 #include "scenes/system/system_templates.h"
+#include "shell/dialog/pop_window_ui.h"
+#include "story/endings/end_ui.h"
+#include "story/guide/guide_manager.h"
+#include "story/guide/help_ui.h"
+#include "story/guide/tip_ui.h"
+#include "story/memory/memory_base_ui.h"
 
 namespace dravok {
 
 void BuildGameScene(Node& root) {
   BuildCamera(root);
   const auto layer = [&](const char* name) -> Node& { return kit::AddBox(root, name, kit::Whole()); };
-  [[maybe_unused]] const GameLayers layers{layer("Board"), layer("Hud"),   layer("Windows"), layer("Voice"),
-                                           layer("Cuts"),  layer("Menus"), layer("Dialogs")};
+  const GameLayers layers{layer("Board"), layer("Hud"),   layer("Windows"), layer("Voice"),
+                          layer("Cuts"),  layer("Menus"), layer("Dialogs")};
+  UnitItemManager& board = BuildBoard(layers.board);
+  UnitUIManager& ui = BuildWindowDispatcher(layers.windows);
+
+  // Around the board
+  ui.m_baseUi = BuildBoardCorners(layers.hud);
+  ui.memorybaseui = BuildMemoryPanel(layers.hud);
+  board.MemenryObj = ui.memorybaseui->node();
+  board.MemenrySygnObj = ui.memorybaseui->SyncUiObj;
+
+  // Detail windows
+  ui.LetterItemUI = BuildLetterWindow(layers.windows);
+
+  // Voices
+  BuildBoardBanner(layers.voice);
+  ui.unlockPromptItem = BuildUnlockBanner(layers.voice);
+  ui.GuideUIObj = BuildGuidePanel(layers.voice).node();
+
+  // Cuts
+  BuildStage(layers, ui);
+  ui.endui = BuildEndingScreen(layers.cuts);
+
+  // Menus and dialogs
+  ui.Tipui = BuildHintScreen(layers.menus);
+  ui.helpUI = BuildHelpPopUp(layers.menus);
+  ui.popWindowUI = BuildPopWindow(layers.dialogs);
 }
 
 }  // namespace dravok

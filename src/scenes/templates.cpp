@@ -1,6 +1,7 @@
 #include "scenes/templates.h"
 
 #include "engine/app/resources.h"
+#include "scenes/board/unit_bodies.h"
 #include "scenes/story/stage.h"
 #include "scenes/system/system_templates.h"
 
@@ -10,6 +11,7 @@ void RegisterTemplates() {
   RegisterSystemTemplates();
 
   // Board
+  RegisterBoardTemplates();
 
   // Puzzles
 

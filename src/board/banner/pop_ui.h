@@ -23,6 +23,12 @@ class PopUI : public Component {
   std::array<Color, 5> colors;
   Handle<Image> SignImg;
 
+  void NEWITEMevent() { OpenPop(PopType::New); }
+  void REPEATCONTENTevent() { OpenPop(PopType::Repeat); }
+  void NEWEVENTEvent() { OpenPop(PopType::NewEvent); }
+  void RefreshLabelEvent() { OpenPop(PopType::RefreshLabel); }
+  void RefreshEvent() { OpenPop(PopType::RefreshEvent); }
+
   void OpenPop(PopType type);
   void OpenPop(const std::string& content, float delay);
   void OpenPop(const std::string& content);

@@ -15,7 +15,7 @@ class Line;
 // Makes, lists, selects and deletes the lines of the board, which hang under its node.
 class LineUnitManager : public SingleMono<LineUnitManager> {
  public:
-  // The selected line; the two differ only while the selection moves.
+  // The selected line, under both its names.
   Handle<Line> NowLine;
   Handle<Line> LastLine;
   // Normal, selected.

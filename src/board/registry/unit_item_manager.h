@@ -181,6 +181,9 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   void Created() override;
 
   void Place(ItemUnit& unit, Vec3 pos, const std::vector<Handle<Node>>& slots, std::vector<int>& used);
+  // A clock or a dial needs room for its hands: without a position it takes the middle slot, the last, if that is free.
+  Vec3 WithRoomAround(Vec3 pos) const;
+  bool Covered(const Node& slot) const;
   // Registers and announces a card that has been placed and initialised.
   void Deal(ItemUnit& card);
   template <class T>

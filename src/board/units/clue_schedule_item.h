@@ -5,6 +5,8 @@
 
 namespace dravok {
 
+struct MsgData;
+
 // A card that counts up to the percentage that the story announces. The story never deals one.
 class ClueScheduleItem : public ItemUnit {
  public:
@@ -17,7 +19,7 @@ class ClueScheduleItem : public ItemUnit {
 
  private:
   void Started() override;
-  void ShowProgress(int percentage);
+  void ShowProgress(const MsgData& data);
 };
 
 }  // namespace dravok

@@ -26,7 +26,7 @@ enum class Draggable { kNo, kYes };
 // the label brings its own, the drag handle. Returns the paper, whose child "Stripe" is its red edge.
 Node& BuildLabelBody(LabelItem& label, Draggable draggable = Draggable::kYes);
 
-// "Item/ClueItem", "Item/LabelItem", "Item/ClueKeyItem", "Item/ClueScheduleItem" and "Item/Line".
+// The plain card and label, the key and progress cards, the line and the plain side label.
 void RegisterBoardTemplates();
 
 }  // namespace dravok

@@ -8,6 +8,7 @@ namespace dravok {
 
 class ItemUIBase;
 class SideWindowItem;
+class UnitUIManager;
 
 // The pieces that the detail windows are made of.
 
@@ -16,6 +17,8 @@ inline constexpr Vec2 kWindowSize{1140, 800};
 inline constexpr float kWindowHeader = 108;
 inline constexpr float kSideLabelHeight = 60;
 
+// The dispatcher, and the backdrop that the windows added to `layer` after it open on.
+UnitUIManager& BuildWindowDispatcher(Node& layer);
 // A closed window's root, as large as the screen: add the window's component to it.
 Node& AddWindow(Node& layer, std::string name);
 // The window's panel, "Frame", with its heading and its close button wired. `icon` names one of "Pictures/Icons/":

@@ -19,6 +19,8 @@ class LetterItemUI : public ItemUIBase {
  public:
   std::map<int, const LetterItemDataCfg*> letterItemDataCfgs;
   const LetterItemDataCfg* NowLetterData = nullptr;
+  // The card's title, and its document.
+  Handle<Text> TitleText;
   Handle<Text> MainText;
   // As it was when the window opened.
   const TaskCfg* task = nullptr;

@@ -1,0 +1,100 @@
+#include "board/lines/line.h"
+
+#include <cmath>
+
+#include "board/lines/line_unit_manager.h"
+#include "board/registry/unit_item_manager.h"
+#include "board/units/item_unit.h"
+#include "framework/widgets/button_extension.h"
+
+namespace dravok {
+namespace {
+
+constexpr float kTapAreaHeight = 100;
+
+}  // namespace
+
+void Line::Created() {
+  img = LineUnit->Get<Image>();
+  LineBtn->on_click.Add(this, [this] { LineOnclik(); });
+  // A double tap is reported late: another line may have been selected since.
+  LineBtnExtension->onDoubleClick.Add(this, [this] {
+    if (selecting) LineUnitManager::Instance()->DeletLine();
+  });
+}
+
+// A line at rest also notices an end that something moved without saying so.
+void Line::Tick() {
+  if (!itemA || !itemB) return;
+  if (ConnetIng || UnitPlaces() != drawn_at_) DrawLine();
+}
+
+void Line::Init(Handle<ItemUnit> a, Handle<ItemUnit> b, Action action) {
+  itemA = a;
+  itemB = b;
+  Aitem = a->LinePoint;
+  Bitem = b->LinePoint;
+  DrawLine(std::move(action));
+}
+
+void Line::DrawLine(Action action) {
+  if (!Aitem || !Bitem) return;
+  const Transform2D plane = node().WorldTransform();
+  const Vec2 from = plane.Unapply(Vec2(Bitem->WorldPosition()));
+  const Vec2 span = plane.Unapply(Vec2(Aitem->WorldPosition())) - from;
+  drawn_at_ = UnitPlaces();
+  length_ = Length(span);
+  LineUnit->SetLocalPosition(from).SetRotation(std::atan2(span.y, span.x) * kDegreesPerRadian);
+  LineBtn->node().SetSize({length_, kTapAreaHeight});
+  if (connecting && !growth_) Grow(std::move(action));
+  ShapeBar();
+}
+
+void Line::Grow(Action action) {
+  grown_ = 0;
+  growth_ = tween::Number(this, 0, 1, 0.25f, [this](float part) {
+    grown_ = part;
+    ShapeBar();
+  });
+  growth_.OnComplete(this, [this, action = std::move(action)] {
+    connecting = false;
+    if (action) action();
+  });
+}
+
+void Line::ShapeBar() {
+  LineUnit->SetSize({length_ * grown_, lineWidth});
+  if (selecting) DelectFollow();
+}
+
+std::array<Vec2, 2> Line::UnitPlaces() const {
+  return {itemA->node().AnchoredPosition(), itemB->node().AnchoredPosition()};
+}
+
+Handle<ItemUnit> Line::OtherEnd(const ItemUnit& unit) const {
+  if (itemA == &unit) return itemB;
+  return itemB == &unit ? itemA : nullptr;
+}
+
+void Line::LineOnclik() {
+  if (selecting) return;
+  LineUnitManager::Instance()->SetLine(this);
+  selecting = true;
+}
+
+void Line::DelectFollow() { UnitItemManager::Instance()->DelectObj->SetWorldPosition(DelectPivot->WorldPosition()); }
+
+void Line::Clear() {
+  itemA = itemB = nullptr;
+  Aitem = Bitem = nullptr;
+  ConnetIng = selecting = false;
+}
+
+void Line::OnRecycle() {
+  ChangeColor(LineUnitManager::Instance()->colors[0]);
+  Clear();
+  LineUnit->SetSize({0, lineWidth});
+  connecting = false;
+}
+
+}  // namespace dravok

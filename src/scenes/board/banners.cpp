@@ -1,0 +1,36 @@
+#include "scenes/board/banners.h"
+
+#include "board/banner/pop_ui.h"
+#include "board/banner/unlock_prompt_item.h"
+#include "scenes/kit/kit.h"
+
+namespace dravok {
+
+using kit::At;
+using kit::Whole;
+
+void BuildBoardBanner(Node& layer) {
+  constexpr Vec2 kSize{340, 60};
+  // As high as the design's screen, and hung from the top of the real one.
+  auto& banner = kit::AddBox(layer, "Banner", At(anchor::kTop, {0, -540}, {0, 0})).Add<PopUI>();
+  Image& plate = kit::AddPanel(banner.node(), "Plate", At({0, PopUI::kHiddenY}, kSize));
+  plate.catches_pointer = false;
+  // Standing on its position, the plate is all but off the screen when it is hidden.
+  banner.PopObj = plate.node().SetPivot({0.5f, 0.2f}).SetActive(false);
+  banner.SignImg = kit::AddShape(plate.node(), "Sign", At(anchor::kLeft, {0, 0}, {10, kSize.y}), kWhite, 3);
+  banner.ContentText = kit::AddText(plate.node(), "Text", Whole({10, 0, 0, 0}), theme::kBody.Sized(28));
+  banner.colors = {theme::kAccent, theme::kThread, theme::kFound, theme::kPaper, theme::kDim};
+}
+
+UnlockPromptItem& BuildUnlockBanner(Node& layer) {
+  Node& node = kit::AddBox(layer, "UnlockBanner", At(anchor::kTop, {0, -88}, {560, 80}));
+  auto& banner = node.Add<UnlockPromptItem>();
+  banner.canvasGroup = node.Add<CanvasGroup>(0.f);
+  banner.sprites = {Sprite{"Pictures/board/unlock"}, Sprite{"Pictures/board/unlock_ending"}};
+  kit::AddShadow(node, Whole());
+  banner.image = kit::AddPicture(node, "Plate", Whole(), banner.sprites[0].path);
+  banner.UnlcokText = kit::AddText(node, "Text", Whole({96, 0, 40, 0}), theme::kStrong).SetShrinkLimit(22);
+  return banner;
+}
+
+}  // namespace dravok
