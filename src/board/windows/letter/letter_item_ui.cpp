@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/puzzles/pass_key_manager.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/tasks/task_manager.h"
 #include "board/units/clue_item.h"
@@ -190,7 +189,7 @@ void LetterItemUI::InquiryEvent() {
 }
 
 bool LetterItemUI::IsTruePass(int id, const std::string& truekey) {
-  const std::string key = PassKeyManager::Instance()->GetPassKey(id);
+  const std::string key;
   DebugEX::Log("获取id当前的数值", key, id);
   return key == truekey;
 }
