@@ -28,6 +28,7 @@ enum class Ease {
   kInOutSine,
   kInBack,
   kOutBack,
+  kInElastic,
 };
 float Eased(Ease ease, float t);
 

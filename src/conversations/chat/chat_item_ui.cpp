@@ -1,0 +1,288 @@
+#include "conversations/chat/chat_item_ui.h"
+
+#include <stdexcept>
+
+#include "board/registry/unit_item_manager.h"
+#include "board/units/clue_item.h"
+#include "board/units/label_item.h"
+#include "conversations/chat/character_item.h"
+#include "conversations/chat/chat_item.h"
+#include "conversations/chat/chat_side_item.h"
+#include "conversations/chat/chat_think_item.h"
+#include "conversations/chat/choose_item.h"
+#include "conversations/chat/contrad_ui.h"
+#include "conversations/side/chat_item_layout.h"
+#include "engine/time/timed_work.h"
+#include "framework/debug/debug_ex.h"
+#include "framework/messages/msg_manager.h"
+#include "framework/pools/pool_manager.h"
+#include "framework/utils/parsing.h"
+#include "framework/utils/tool_ex.h"
+#include "shell/state/game_manager.h"
+
+namespace dravok {
+namespace {
+
+struct Opening {
+  int card;
+  int page;
+  int start_key;
+};
+
+constexpr Opening kOpenings[] = {{6, 1, 0},     {309, 3, 0},   {604, 6, 0}, {609, 6, 610},
+                                 {613, 6, 624}, {617, 6, 637}, {703, 7, 0}};
+
+}  // namespace
+
+void ChatItemUI::InitData(int id, Handle<ClueItem> item) {
+  DebugEX::Log("初始化对话系统", id);
+  open_ = true;
+  card_id_ = item->ID;
+  ItemUIBase::InitData(id, item);
+
+  Button& enquire = *contradUI->enquireBtn;
+  enquire.node().SetActive(true);
+  enquire.on_click.Add(this, [this] {
+    contradUI->enquireBtn->node().SetActive(false);
+    contradUI->Enquire();
+  });
+  CreateSideWind();
+  if (written_ && !writing_) writing_ = StartSequence(StartDoTake());
+}
+
+void ChatItemUI::CreateSideWind() {
+  for (const Handle<LabelItem>& label : m_labelitems) {
+    const int index = static_cast<int>(sidewinds.size());
+    sidewinds.push_back(
+        UnitItemManager::Instance()->CreatSideChatLabelItem(SideParent, label->ID, label->content, index, label));
+    DebugEX::Log(" index is  ", index, label->content);
+  }
+  MsgManager::Instance()->SendMessage(MSGInfo::FRESHITEMLAYOUT);
+}
+
+void ChatItemUI::Init() {
+  closeCanvas->node().SetActive(false);
+  AllClose->node().SetActive(false);
+}
+
+void ChatItemUI::OnFristOpen() {
+  Init();
+  b_reset = false;
+  for (const Opening& opening : kOpenings) {
+    if (opening.card == card_id_) InitData(opening.page, opening.start_key);
+  }
+}
+
+void ChatItemUI::InitData(int page, int borntalk) {
+  DebugEX::Log("初始化数据", page);
+  LoadPage(page);
+  std::optional<int> bornid;
+  for (const auto& [id, record] : nowchatcfgs) {
+    const std::vector<std::string> tag = Split(record->Born, '/');
+    if (tag.size() < 2 || TryParse<int>(tag[0]) != (borntalk != 0 ? borntalk : page)) continue;
+    const std::vector<std::string> names = Split(tag[1], ',');
+    YouName->SetText(names.front());
+    MyName->SetText(names.back());
+    bornid = id;
+  }
+  if (!bornid) throw std::runtime_error("the chat of card " + std::to_string(card_id_) + " has no start record");
+  DoTake(*bornid);
+}
+
+void ChatItemUI::OnUIunfold() {
+  if (!partners_turn_) OpenCloseUI();
+}
+
+void ChatItemUI::AwaitPartner() {
+  partners_turn_ = true;
+  controlside = false;
+  CloseCloseUI();
+}
+
+void ChatItemUI::DoTake(int id) {
+  nowchatcfg = &Record(id);
+  DebugEX::Log(nowchatcfg->Content);
+  AwaitPartner();
+  Cover->SetActive(true);
+  characterItem->SetYouTalk();
+  written_ = 0;
+  writing_.Stop();
+  if (open_) writing_ = StartSequence(StartDoTake());
+}
+
+Sequence ChatItemUI::StartDoTake() {
+  while (*written_ < nowchatcfg->Content.size()) {
+    CreateYouChatItem(nowchatcfg->Content[(*written_)++]);
+    co_await Seconds{1};
+  }
+  written_.reset();
+  partners_turn_ = false;
+  characterItem->SetMyTalk();
+  OpenCloseUI();
+  Cover->SetActive(false);
+  if (!nowchatcfg->Choose.empty()) co_return OfferReplies();
+  OnCompleteTask(chatSideItem);
+  HandeleEvent(nowchatcfg->Event);
+}
+
+void ChatItemUI::OfferReplies() {
+  for (int i = 0; i < std::ssize(nowchatcfg->Choose); ++i) {
+    const Handle<ChatItem> bubble = CreateMyChatItem(nowchatcfg->Choose[i], false);
+    bubble->Init(i);
+    bubble->Btn->node().SetActive(true);
+    bubble->Btn->on_click.Add(this, [this, i] { OnChooseClick(i); });
+    chatchooses.push_back(bubble);
+    OpenChoose(i, nowchatcfg->Choose[i]);
+  }
+  tween::Scale(BackObj, {0.95f, 0.95f, 0}, 0.5f);
+}
+
+void ChatItemUI::OpenChoose(int index, const std::string& content) {
+  ChooseItem& reply = *chooseitems.at(index);
+  reply.OpenChoose(content);
+  reply.ChooseBtn->on_click.Add(this, [this, index] { OnChooseClick(index); });
+}
+
+void ChatItemUI::CloseChoose() {
+  tween::Scale(BackObj, {1, 1, 0}, 0.5f);
+  for (const Handle<ChooseItem>& reply : chooseitems) reply->Close();
+}
+
+void ChatItemUI::OnChooseClick(int index) {
+  if (chatchooses.empty() || index >= std::ssize(nowchatcfg->Next)) return;
+  SelectChoose(index, Owned(this, [this, next = nowchatcfg->Next[index]] { DoTake(next); }));
+  CloseChoose();
+}
+
+void ChatItemUI::SelectChoose(int index, Action action) {
+  DebugEX::Log("选择的是", index, chatchooses.size());
+  for (const Handle<ChatItem>& bubble : std::exchange(chatchooses, {})) {
+    bubble->Btn->node().SetActive(false);
+    bubble->index == index ? bubble->Select(action) : bubble->Close();
+  }
+}
+
+void ChatItemUI::OnCompleteTask(Handle<ChatSideItem> item) {
+  partners_turn_ = false;
+  controlside = true;
+  OnTurnOver();
+  if (item) item->CloseSelect();
+}
+
+void ChatItemUI::Ask(const std::string& question, Action answer) {
+  AwaitPartner();
+  CreateMyChatItem(question, true)->Init(1);
+  CallAfter(this, 1, std::move(answer));
+}
+
+void ChatItemUI::AnswerWith(int chatid) {
+  lastThink = std::exchange(nowThink, chatid);
+  DoTake(chatid);
+}
+
+void ChatItemUI::DoThink(Handle<ChatSideItem> item) {
+  chatSideItem = item;
+  CloseThink();
+  const ChatTaskCfg* row = GetTask(item->Id);
+  if (row) DoEvent(row->ID);
+  Ask(item->content, [this, row] {
+    if (row) return AnswerWith(row->Chat.at(row->Chat.size() > 1 && GameManager::Instance()->memory == Memory::Deep));
+    CreateYouChatItem("我不知道..");
+    OnCompleteTask(chatSideItem);
+  });
+}
+
+void ChatItemUI::DoThink(int chatid, const std::string& m_content) {
+  Ask(m_content, [this, chatid] {
+    AnswerWith(chatid);
+    DebugEX::Log("事件返回啊");
+  });
+}
+
+Handle<ChatItem> ChatItemUI::CreateBubble(const std::string& path, const std::string& take) {
+  const Handle<ChatItem> bubble = PoolManager::Instance()->ChatItemPool.Spawn(path)->Get<ChatItem>();
+  bubble->node().SetParent(Chatparent);
+  bubble->ContentText->SetText(ToolEx::Unescape(take));
+  bubble->Open();
+  CallAfter(this, 0.3f, [this] { onSkipToBottomShow(); });
+  return bubble;
+}
+
+Handle<ChatItem> ChatItemUI::CreateMyChatItem(const std::string& take, bool task) {
+  const Handle<ChatItem> bubble = CreateBubble("Item/Chat/MyChatItem", take);
+  if (task) bubble->SetAlreadg();
+  return bubble;
+}
+
+void ChatItemUI::CreateYouChatItem(const std::string& take) { CreateBubble("Item/Chat/YouChatItem", take); }
+void ChatItemUI::CreateWaitChatItem() { CreateBubble("Item/Chat/WaitChatItem", "……"); }
+
+void ChatItemUI::SetCharacter(int camp) {
+  if (camp == 1) characterItem->SetMyTalk();
+  if (camp == 2) characterItem->SetYouTalk();
+}
+
+void ChatItemUI::OpenThink() {
+  thinkcanvs->node().SetActive(true);
+  thinkcanvs->SetAlpha(0);
+  tween::Fade(thinkcanvs, 0.5f, 0.3f);
+  tween::ShowAndFade(thinkItem->canvasGroup, 0.3f);
+}
+
+void ChatItemUI::CloseThink() {
+  tween::FadeAndHide(thinkcanvs, 0.3f);
+  tween::FadeAndHide(thinkItem->canvasGroup, 0.3f);
+}
+
+void ChatItemUI::OpenContrad() {
+  controlside = false;
+  b_doubtful = true;
+  contradUI->enquireBtn->node().SetActive(true);
+  contradUI->Expand();
+}
+
+void ChatItemUI::CloseContrad() {
+  if (std::exchange(b_doubtful, false)) contradUI->ShrinkItemUI();
+}
+
+void ChatItemUI::OnClose() {
+  open_ = false;
+  writing_.Stop();
+  if (b_reset) ResetUIData();
+  ConversationWindow::OnClose();
+  OnLeaveCard();
+}
+
+void ChatItemUI::Recycle() {
+  ConversationWindow::Recycle();
+  ChatItemLayout::Instance()->Clear();
+  chatSideItem = nullptr;
+  CloseThink();
+  contradUI->enquireBtn->on_click.Clear();
+}
+
+void ChatItemUI::OnDestroyUI() {
+  if (!open_) return ResetUIData();
+  // The card went with the partner's last words: they stay to be read, but there is nothing more to ask.
+  b_reset = true;
+  controlside = false;
+}
+
+void ChatItemUI::ResetUIData() {
+  firstopenUI = true;
+  b_reset = partners_turn_ = controlside = false;
+  lastThink = nowThink = 0;
+  written_.reset();
+  writing_.Stop();
+  CancelCalls(this);
+  nowchatcfgs.clear();
+  nowchattasks.clear();
+  chatchooses.clear();
+  Cover->SetActive(false);
+  CloseChoose();
+  CloseContrad();
+  DebugEX::Log("子物体的数量是", Chatparent->ChildCount());
+  for (const Handle<Node>& bubble : Chatparent->Children()) PoolManager::Instance()->ChatItemPool.Recycle(bubble);
+}
+
+}  // namespace dravok

@@ -1,0 +1,74 @@
+#include "board/puzzles/pass_key_manager.h"
+#include "board/registry/unit_item_manager.h"
+#include "board/units/label_item.h"
+#include "conversations/mail/email_item_ui.h"
+#include "framework/debug/debug_ex.h"
+#include "story/script/mails.h"
+#include "story/typing/take_item_ui.h"
+
+namespace dravok {
+namespace {
+
+constexpr int kBackpackReply = 202;
+constexpr int kKeyLabel = 215;
+constexpr int kKeyReply = 204;
+constexpr int kNoHelpReply = 205;
+constexpr int kDecodedReply = 2013;
+constexpr int kEncryptedVideoLabel = 216;
+constexpr int kChipCard = 1;
+
+// What the first recipient answers, by label.
+const std::map<int, int> kFirstRecipientReplies{
+    {201, kBackpackReply}, {202, 204}, {203, 2012}, {kEncryptedVideoLabel, kDecodedReply}};
+
+}  // namespace
+
+bool EmailItemUI::IsTruePass(int id, const std::string& truekey) {
+  const std::string key = PassKeyManager::Instance()->GetPassKey(id);
+  DebugEX::Log("获取id当前的数值", key, id);
+  return key == truekey;
+}
+
+void EmailItemUI::DoSendMessage(int id, int mailindex) {
+  if (!script::kOutgoingMails.contains(id)) {
+    // Nobody has anything to say about this label.
+    OpenError();
+    return OpenSendUI();
+  }
+  int reply = kNoHelpReply;
+  if (mailindex > 1) {
+    reply = 0;
+  } else if (id == kKeyLabel) {
+    if (IsTruePass(id, "#860")) reply = kKeyReply;
+  } else if (mailindex == 0) {
+    reply = kFirstRecipientReplies.at(id);
+  }
+  DoTake(Record(reply).Content, mailindex, script::kOutgoingMails.at(id),
+         [=, this] { HandeleEvent(reply, mailindex); });
+}
+
+void EmailItemUI::HandeleEvent(int id, int mailindex) {
+  ContainEvent(id, mailindex) ? OpenSendUI() : DoEvent(id, mailindex);
+}
+
+// The mailbox is not saved, so the board decides whether a reward is still due.
+void EmailItemUI::DoEvent(int id, int mailindex) {
+  AddAlreadyTriggerEvent(id, mailindex);
+  DebugEX::Log("邮件下标是", mailindex);
+  UnitItemManager& board = *UnitItemManager::Instance();
+
+  if (id == kBackpackReply && mailindex == 0 && !(board.HasLabel(204) && board.HasLabel(205))) {
+    return TakeItemUI::Instance()->TakeWhenFree(script::kBackpackMailMonologue, Owned(this, [this] {
+                                                  UnitItemManager::Instance()->GiveLabel(204);
+                                                  UnitItemManager::Instance()->GiveLabel(205);
+                                                  OpenSendUI();
+                                                }));
+  }
+  if (id == kDecodedReply && board.ContainLabel(kEncryptedVideoLabel)) {
+    board.DestroyLabelItem(kEncryptedVideoLabel);
+    if (!board.FindClueUnit(kChipCard)) board.CreateCombinationItem(kChipCard, "视频监控");
+  }
+  OpenSendUI();
+}
+
+}  // namespace dravok

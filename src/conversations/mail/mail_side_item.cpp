@@ -1,0 +1,30 @@
+#include "conversations/mail/mail_side_item.h"
+
+#include "board/units/label_item.h"
+#include "conversations/mail/email_item_ui.h"
+#include "engine/widgets/layout.h"
+
+namespace dravok {
+
+void MailSideItem::Created() {
+  btn->on_click.Add(this, [this] { ClickEvent(); });
+}
+
+void MailSideItem::OnRecycle() {
+  SideWindowItem::OnRecycle();
+  node().SetScale(1);
+  SelectImg->SetAlpha(0);
+}
+
+void MailSideItem::ClickEvent() { emailitemui->SelectMailItem(this); }
+
+void MailSideItem::Highlight(float alpha, float scale) {
+  tween::Fade(SelectImg, alpha, 0.2f);
+  tween::Scale(node(), {scale, scale, 0}, 0.3f);
+}
+
+void MailSideItem::RefreshMailSideItem() { RebuildLayout(node()); }
+
+std::string MailSideItem::GetMailContent() const { return labelitem->GetContent(); }
+
+}  // namespace dravok
