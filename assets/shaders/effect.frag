@@ -1,5 +1,6 @@
 #version 300 es
 precision highp float;
+precision highp int;
 
 // Shows a graphic, already drawn into a layer of its own, through the effects of its material. Working on the whole
 // graphic lets a text dissolve or tear as one picture, not glyph by glyph. Colours are premultiplied.
@@ -96,11 +97,11 @@ void main() {
 
   // A trace of the shading survives even a black tint, or the graphic would be lost on a dark ground.
   float grey = dot(color.rgb, kLuminance);
-  color.rgb = mix(color.rgb, grey * mix(grey_tint.rgb, vec3(1), 0.16), grey_tint.a);
+  color.rgb = mix(color.rgb, grey * mix(grey_tint.rgb, vec3(1), 0.35), grey_tint.a);
 
   vec2 across = (v_position - graphic.xy) / (graphic.zw - graphic.xy);
   vec3 hue = 0.6 + 0.4 * cos(6.283 * ((across.x + across.y) * 0.6 + vec3(0.0, 0.33, 0.67)));
-  color.rgb = mix(color.rgb, hue * min(color.a * 0.45 + grey * 1.2, color.a), clamp(brightness, 0.0, 1.0));
+  color.rgb = mix(color.rgb, hue * min(color.a * 0.45 + grey * 1.2, color.a), clamp(brightness, 0.0, 1.0) * 0.7);
 
   float sweep = abs((across.x + across.y) * 0.5 - (fract(seconds * 0.4 + 0.5) * 1.4 - 0.2));
   color.rgb = mix(color.rgb, kLight * color.a, min(shine / 14.0, 1.0) * (1.0 - smoothstep(0.0, 0.14, sweep)));
