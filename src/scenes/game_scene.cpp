@@ -8,6 +8,7 @@
 #include "scenes/board/board.h"
 #include "scenes/board/letter_window.h"
 #include "scenes/board/window_frame.h"
+#include "scenes/conversations/conversations.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/pop_window.h"
 #include "scenes/story/ending_screen.h"
@@ -41,6 +42,8 @@ void BuildGameScene(Node& root) {
 
   // Detail windows
   ui.LetterItemUI = BuildLetterWindow(layers.windows);
+  ui.ChatItemUI = BuildChatWindow(layers.windows);
+  ui.EmailItemUI = BuildMailWindow(layers.windows);
 
   // Voices
   BuildBoardBanner(layers.voice);

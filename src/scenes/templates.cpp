@@ -2,6 +2,7 @@
 
 #include "engine/app/resources.h"
 #include "scenes/board/unit_bodies.h"
+#include "scenes/conversations/conversations.h"
 #include "scenes/story/stage.h"
 #include "scenes/system/system_templates.h"
 
@@ -19,6 +20,8 @@ void RegisterTemplates() {
   RegisterStageTemplates();
 
   // Conversations
+  RegisterChatTemplates();
+  RegisterMailTemplates();
 }
 
 }  // namespace dravok
