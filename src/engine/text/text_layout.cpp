@@ -23,9 +23,7 @@ bool IsBlank(char32_t code) { return code <= U' '; }
 std::string BreakOpportunities(const std::vector<TextLayout::Glyph>& glyphs) {
   std::vector<utf32_t> codes;
   codes.reserve(glyphs.size());
-  // In Chinese, quotation marks open and close as brackets do; the library would never break beside one.
-  for (const auto& glyph : glyphs)
-    codes.push_back(glyph.code == U'“' ? U'（' : glyph.code == U'”' ? U'）' : glyph.code);
+  for (const auto& glyph : glyphs) codes.push_back(glyph.code);
   std::string breaks(codes.size(), LINEBREAK_NOBREAK);
   [[maybe_unused]] static const bool ready = (init_linebreak(), true);
   set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());

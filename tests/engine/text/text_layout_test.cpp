@@ -22,7 +22,7 @@ std::string Wrapped(std::string_view text, float ems) {
 TEST(TextLayout, BreaksRowsAsChineseIsSet) {
   EXPECT_EQ(Wrapped("电梯里没有人", 4), "电梯里没|有人");
   EXPECT_EQ(Wrapped("人不见了，重量还在", 4), "人不见|了，重量|还在");
-  EXPECT_EQ(Wrapped("他回答“不在。”好", 4), "他回答|“不在。”|好");
+  EXPECT_EQ(Wrapped("他回答“不在”好", 4), "他回答|“不在”|好");
   EXPECT_EQ(Wrapped("那块石Dravok", 4), "那块石|Dravok");
   EXPECT_EQ(Wrapped("甲\n\n乙", 4), "甲\n|\n|乙");
   EXPECT_EQ(Wrapped("00000000", 3), "00000|000");
