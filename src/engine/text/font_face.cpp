@@ -59,6 +59,8 @@ FontFace::FontFace(int id) {
   face_.reset(face, [library](FT_Face done) { FT_Done_Face(done); });
 }
 
+bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(face_.get(), character) != 0; }
+
 float FontFace::Advance(char32_t character) {
   const auto [entry, is_new] = advances_.try_emplace(character, 0.f);
   if (is_new) {

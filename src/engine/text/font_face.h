@@ -29,6 +29,7 @@ class FontFace {
   // Throws, naming the file, unless every font is installed.
   static void RequireInstalled();
 
+  bool Has(char32_t character) const;
   // How far the pen moves after a character, in ems.
   float Advance(char32_t character);
   // Draws a character with an em of `pixels`, moved right by `shift`, a fraction of a pixel.
