@@ -15,4 +15,6 @@ class GameTipManager : public Manager<GameTipManager> {
 
 class GmaeBasePart2 : public Component {};
 
+class SetItemUI : public Component {};
+
 }  // namespace dravok
