@@ -47,6 +47,7 @@ void MoveAndType(MenuItemUI& item, int slot, std::string label) {
 void MainUI::Created() {
   for (const auto& item : Items) BindEntryAction(*item);
   JoinTipBtn->on_click.Add(this, [this] { JoinOnClick(); });
+  JoinCloseBtn->on_click.Add(this, [this] { CurrentItemUI == Items.back() ? DefaultItem() : CloseJoinPanel(); });
 }
 
 void MainUI::Tick() {

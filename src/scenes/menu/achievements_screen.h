@@ -1,0 +1,12 @@
+#pragma once
+
+namespace dravok {
+
+class Node;
+
+void BuildAchievementsScreen(Node& screen);
+
+// "Item/AchieveItem": one row.
+void BuildAchieveItem(Node& node);
+
+}  // namespace dravok

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dravok {
+
+class Node;
+
+void BuildMenuScene(Node& root);
+
+}  // namespace dravok

@@ -1,0 +1,159 @@
+#include "scenes/menu/timeline_screen.h"
+
+#include <fmt/format.h>
+
+#include "board/lines/line_unit_manager.h"
+#include "engine/app/screen.h"
+#include "scenes/kit/kit.h"
+#include "shell/state/game_line_manager.h"
+#include "shell/state/game_manager.h"
+#include "shell/timeline/time_line.h"
+#include "shell/timeline/time_line_ui.h"
+#include "shell/timeline/time_ui_label_item.h"
+#include "story/endings/ending_rules.h"
+#include "story/script/chapters.h"
+#include "story/script/endings.h"
+#include "story/script/timeline.h"
+
+namespace dravok {
+namespace {
+
+using namespace kit;
+
+// The map is a grid: column n holds chapter n, and rows count from the main line, upward.
+constexpr Vec2 kMapSize{2280, 840};
+constexpr Vec2 kFirstChapterAt{150, -kMapSize.y / 2};
+constexpr Vec2 kGridPitch{236, 120};
+constexpr Vec2 kNodeSize{192, 86};
+
+struct BranchSpot {
+  int main;
+  int branch;
+  int chapter;  // In which the branch is reached.
+  Vec2 cell;
+};
+// Each list in the order in which TimeLineUI connects it. The cells keep every connector clear of the other nodes.
+constexpr BranchSpot kBranches[] = {
+    {2, 21, 2, {2, 2}},  {2, 31, 2, {2, 3}},  {2, 41, 3, {3, 3}},  {2, 51, 3, {5, 3}},  {2, 61, 4, {6, 2}},
+    {2, 22, 2, {2, -1}}, {2, 32, 2, {2, -2}}, {2, 42, 3, {3, -2}}, {2, 52, 4, {3, -3}}, {2, 62, 7, {4, -3}},
+    {3, 21, 3, {4, 1}},  {4, 22, 4, {5, -1}}, {4, 32, 7, {6, -1}}, {6, 21, 6, {7, 1}},  {6, 22, 6, {7, 2}},
+    {8, 21, 8, {8, -2}}, {8, 22, 8, {8, 2}},
+};
+// By ending, from 1.
+constexpr Vec2 kEndingCells[] = {{9.4f, 1.5f}, {9.4f, 0.5f}, {9.4f, -0.5f}, {9.4f, -1.5f}, {4, 2},
+                                 {6, 3},       {7, 3},       {5, -3},       {8, -3},       {8, 3}};
+
+struct NodeLook {
+  std::string name;
+  std::string caption;
+  std::string title;
+  Color lit;
+  Vec2 cell;
+};
+
+TimeUILabelItem& AddNode(Node& map, const NodeLook& look) {
+  Button& button = AddButton(map, look.name, At({0, 0}, kNodeSize), look.title);
+  Node& node = button.node();
+  node.SetAnchors(anchor::kTopLeft, anchor::kTopLeft);
+  node.SetAnchoredPosition(kFirstChapterAt + (look.cell - Vec2(1, 0)) * kGridPitch);
+  AddText(node, "Number", Whole({8, 6, 8, 52}), theme::kCaption.Sized(20), look.caption);
+
+  auto& item = node.Add<TimeUILabelItem>();
+  node.Add<CanvasGroup>();
+  item.Btn = button;
+  item.MainText = CaptionOf(button).SetFontSize(28).SetShrinkLimit(20);
+  item.MainText->node().Stretch({8, 34, 8, 8});
+  item.UnlockImg = AddShape(node, "Frame", Whole(), kWhite, theme::kRadius).SetOutline(3);
+  item.UnlockColors = {theme::kPencil, look.lit};
+  item.LinePoint = node;
+  item.LinePoints = {AddBox(node, "In", At(anchor::kLeft, {0, 0}, {0, 0})),
+                     AddBox(node, "Out", At(anchor::kRight, {0, 0}, {0, 0}))};
+  item.title_veil = AddText(node, "Veil", Whole({8, 34, 8, 8}), theme::kBody.In(theme::kPencil), "？？？").node();
+  item.Setlcok(true);
+  return item;
+}
+
+void AddChapters(Node& map, TimeLineUI& timeline) {
+  for (int chapter = 1; chapter <= GameManager::kChapterCount; ++chapter) {
+    TimeUILabelItem& item = AddNode(map, {fmt::format("Chapter{}", chapter), fmt::format("第 {} 章", chapter),
+                                          script::kChapterTitles.at(chapter), theme::kAccent, Vec2(chapter, 0)});
+    item.MainText->SetFont(Font::kSansBold);
+    item.Part = item.MainIndex = chapter;
+    timeline.MainLines.push_back(item);
+  }
+}
+
+void AddBranches(Node& map, TimeLineUI& timeline) {
+  for (const BranchSpot& spot : kBranches) {
+    TimeUILabelItem& item = AddNode(
+        map, {fmt::format("Branch{}-{}", spot.main, spot.branch), fmt::format("{}-{}", spot.main, spot.branch / 10),
+              script::kBranchTitles.at({spot.main, spot.branch}), theme::kPaper, spot.cell});
+    item.Part = spot.chapter;
+    item.MainIndex = spot.main;
+    item.BranchIndex = spot.branch;
+    timeline.ListOf(spot.main)->push_back(item);
+  }
+}
+
+void AddEndings(Node& map, TimeLineUI& timeline) {
+  for (int ending = 1; ending <= GameLineManager::AllEndCount; ++ending) {
+    TimeUILabelItem& item = AddNode(map, {fmt::format("Ending{}", ending), fmt::format("结局 {}", ending),
+                                          script::kEndingTitles.at(ending), theme::kFound, kEndingCells[ending - 1]});
+    item.node().Get<Image>()->SetColor(theme::kInk);
+    item.Part = ChapterBefore(ending);
+    item.MainIndex = GameLineManager::kEndingLine;
+    item.BranchIndex = ending;
+    timeline.Ends.push_back(item);
+  }
+}
+
+Node& AddMap(Node& screen) {
+  Node& view = AddShade(screen, kClear).node().SetMask(true);
+  view.name = "View";
+  view.SetAnchors(anchor::kLeft, anchor::kRight).SetHeight(kMapSize.y);
+  // With both pivots in the corner, the map's origin is where it is scrolled to its start.
+  view.SetPivot(anchor::kTopLeft).SetAnchoredPosition({0, kMapSize.y / 2});
+  Node& map = AddBox(view, "Map", At(anchor::kTopLeft, {0, 0}, kMapSize));
+  auto& scroll = view.Add<ScrollArea>();
+  scroll.content = map;
+  scroll.horizontal = true;
+  scroll.vertical = false;
+
+  // The connectors are the board's lines. Here they are only drawn, and let the pointer through.
+  Node& connectors = AddBox(map, "Connectors", Whole());
+  connectors.Add<CanvasGroup>(0.75f).catches_pointer = false;
+  connectors.Add<LineUnitManager>().colors = {theme::kThread, theme::kThread};
+  return map;
+}
+
+}  // namespace
+
+TimeLineUI& BuildTimelineScreen(Node& screen) {
+  auto& timeline = screen.Add<TimeLineUI>();
+  Node& map = AddMap(screen);
+  timeline.dragrect = map;
+  AddChapters(map, timeline);
+  AddBranches(map, timeline);
+  AddEndings(map, timeline);
+
+  Node& page = AddBox(screen, "Page", At({0, 0}, screen::kDesignSize));
+  AddText(page, "Title", At(anchor::kTopLeft, {56, -24}, {400, 84}), theme::kTitle.Sized(56), "时间线", anchor::kLeft);
+  timeline.EventText = AddText(page, "Events", At(anchor::kTopRight, {-330, -36}, {280, 60}), theme::kStrong);
+  timeline.EndText =
+      AddText(page, "Endings", At(anchor::kTopRight, {-40, -36}, {280, 60}), theme::kStrong.In(theme::kFound));
+  AddText(page, "Help", At(anchor::kBottomRight, {-56, 56}, {1000, 56}), theme::kCaption,
+          "左右拖动查看全图　·　点击亮起的节点，回到那一章", anchor::kRight);
+  return timeline;
+}
+
+void BuildTimeLineConnector(Node& node) {
+  auto& line = node.Add<TimeLine>();
+  Node& bar = AddShape(node, "Bar", At({0, 0}, {0, line.lineWidth}), theme::kAccent).node().SetPivot(anchor::kLeft);
+  line.LineUnit = bar;
+  line.LineBtn = AddTapArea(bar, "TapArea", At(anchor::kLeft, {0, 0}, {0, 0}));
+  line.DelectPivot = AddBox(bar, "Middle", At({0, 0}, {0, 0}));
+  line.SignA = AddShape(node, "SignA", At({0, 0}, {16, 16}), theme::kAccent, 8).node();
+  line.SignB = AddShape(node, "SignB", At({0, 0}, {16, 16}), theme::kAccent, 8).node();
+}
+
+}  // namespace dravok
