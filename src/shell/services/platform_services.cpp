@@ -10,8 +10,6 @@
 namespace dravok {
 namespace {
 
-constexpr int kHintsForAchievement = 10;
-
 AchievementList Catalogue() {
   AchievementList catalogue;
   for (const auto& [id, text] : script::kAchievementTexts) {

@@ -10,6 +10,9 @@
 
 namespace dravok {
 
+// The steps of the on-device achievement for asking for hints.
+inline constexpr int kHintsForAchievement = 10;
+
 // The services that the game talks to. They start as the on-device ones; a port to a store, or a test, puts its own in
 // their place before the menu scene loads.
 class PlatformServices : public Singleton<PlatformServices> {
