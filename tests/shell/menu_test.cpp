@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "shell/archive/archive_manager.h"
+#include "shell/menu/main_ui_manager.h"
+#include "shell/state/game_line_manager.h"
+#include "shell/state/game_manager.h"
+#include "shell/state/scene_index.h"
+#include "shell/timeline/time_ui_label_item.h"
+#include "support/game_test.h"
+
+namespace dravok {
+namespace {
+
+class Menu : public GameTest {
+ protected:
+  std::vector<std::string> LitNodes() {
+    std::vector<std::string> names;
+    for (const auto& item : Root().GetAllInChildren<TimeUILabelItem>()) {
+      if (!item->Lock) names.push_back(item->node().name);
+    }
+    return names;
+  }
+};
+
+TEST_F(Menu, ANewGameAsksFirstAndThereIsNothingToContinue) {
+  EXPECT_TRUE(Play(R"(
+      press 开始游戏
+      expect control 新游戏 返回
+      expect no text 继续游戏
+      press 新游戏 取消 返回
+      expect control 开始游戏 时间线 成就 加入群聊
+      press 开始游戏 新游戏 确定
+      expect scene game)"));
+}
+
+TEST_F(Menu, TheTimelineLightsWhatWasReachedAndLoadsItsChapter) {
+  Step(2);
+  GameManager::Instance().SetMaxPart(3);
+  GameLineManager::Instance().AllGameLineList = {{2, 31}, {2, 20}, {1000, 101}, {100, 10}};
+  ArchiveManager::SaveToJosnFormGameData();
+  Relaunch();
+
+  ASSERT_TRUE(Play("press 时间线\nexpect text 3/17 1/10\nwait 2"));
+  EXPECT_THAT(LitNodes(), testing::UnorderedElementsAre("Chapter1", "Chapter2", "Chapter3", "Branch2-31", "Branch8-22",
+                                                        "Ending10"));
+  EXPECT_TRUE(Play(R"(
+      press @Chapter4
+      wait 1
+      expect no text 载入章节
+      press @Chapter3 确定
+      expect chapter 3)"));
+}
+
+TEST_F(Menu, GoingBackInTheMiddleOfASwitchEndsOnTheStartScreen) {
+  const Handle<MainUIManager> screens = MainUIManager::Instance();
+  for (const float delay : {0.1f, 0.45f, 0.7f}) {
+    screens->ChangeUI(ItemUIType::TimeLine);
+    Wait(delay);
+    screens->ChangeUI(ItemUIType::StartGame);
+    Wait(2);
+    EXPECT_FALSE(screens->TimeLineCanvas->node().ActiveSelf()) << delay;
+    EXPECT_TRUE(screens->StartGameCanvas->node().ActiveSelf()) << delay;
+    EXPECT_EQ(screens->StartGameCanvas->Alpha(), 1) << delay;
+  }
+}
+
+TEST_F(Menu, JoiningEarnsAnAchievementAndOpensNoEmptyLink) {
+  int opened = 0;
+  Engine::Current().link_opener = [&opened](const std::string&) { ++opened; };
+  EXPECT_TRUE(Play(R"(
+      press @Entries/Join @VideoSite @Community/Panel/Close
+      press 成就
+      expect text "已完成: 1/14")"));
+  EXPECT_EQ(opened, 0);
+}
+
+TEST_F(Menu, TheStoneIsPlainAtFirstAndTheMenuWorksWithoutIt) {
+  EXPECT_FALSE(GameManager::Instance().haveach);
+  for (int visit = 0; visit < 200 && !GameManager::Instance().isNobox; ++visit) {
+    scenes::Load(kMenuScene);
+    Step(3);
+  }
+  ASSERT_TRUE(GameManager::Instance().isNobox);
+  EXPECT_TRUE(Play(R"(
+      wait 2.5
+      press 成就
+      expect text "已完成: 1/14"
+      press 返回 开始游戏
+      expect control 新游戏)"));
+  EXPECT_FALSE(MainUIManager::Instance()->StartGameCanvas->node().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace dravok
