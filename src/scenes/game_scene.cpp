@@ -9,6 +9,7 @@
 #include "scenes/board/letter_window.h"
 #include "scenes/board/window_frame.h"
 #include "scenes/conversations/conversations.h"
+#include "scenes/game_menu/game_menu.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/pop_window.h"
 #include "scenes/story/ending_screen.h"
@@ -18,6 +19,7 @@
 #include "scenes/story/stage.h"
 #include "scenes/system/system_templates.h"
 #include "shell/dialog/pop_window_ui.h"
+#include "shell/host/game_start.h"
 #include "story/endings/end_ui.h"
 #include "story/guide/guide_manager.h"
 #include "story/guide/help_ui.h"
@@ -55,9 +57,12 @@ void BuildGameScene(Node& root) {
   ui.endui = BuildEndingScreen(layers.cuts);
 
   // Menus and dialogs
+  BuildGameMenu(layers);
   ui.Tipui = BuildHintScreen(layers.menus);
   ui.helpUI = BuildHelpPopUp(layers.menus);
   ui.popWindowUI = BuildPopWindow(layers.dialogs);
+
+  BuildGameHost(root).GuideUI = ui.GuideUIObj;
 }
 
 }  // namespace dravok

@@ -4,7 +4,9 @@
 
 #include "engine/app/scenes.h"
 #include "scenes/game_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/templates.h"
+#include "shell/state/scene_index.h"
 
 namespace dravok {
 
@@ -13,9 +15,9 @@ std::vector<std::string> ScreenNames() { return {}; }
 void StartDravok(const std::string& screen) {
   if (!screen.empty()) throw std::invalid_argument("there is no screen named " + screen);
   RegisterTemplates();
-  scenes::Register(0, "Menu", [](Node&) {});
-  scenes::Register(1, "Game", BuildGameScene);
-  scenes::Load(0);
+  scenes::Register(kMenuScene, "Menu", BuildMenuScene);
+  scenes::Register(kGameScene, "Game", BuildGameScene);
+  scenes::Load(kMenuScene);
 }
 
 }  // namespace dravok

@@ -3,6 +3,9 @@
 #include "engine/app/resources.h"
 #include "scenes/board/unit_bodies.h"
 #include "scenes/conversations/conversations.h"
+#include "scenes/game_menu/loading_dialogue.h"
+#include "scenes/menu/achievements_screen.h"
+#include "scenes/menu/timeline_screen.h"
 #include "scenes/story/stage.h"
 #include "scenes/system/system_templates.h"
 
@@ -10,6 +13,11 @@ namespace dravok {
 
 void RegisterTemplates() {
   RegisterSystemTemplates();
+
+  // Menus
+  resources::RegisterTemplate("Item/AchieveItem", BuildAchieveItem);
+  resources::RegisterTemplate("Item/TimeLine", BuildTimeLineConnector);
+  resources::RegisterTemplate("System/UI/LoadUI", BuildLoadingDialogue);
 
   // Board
   RegisterBoardTemplates();

@@ -84,7 +84,7 @@ TEST_F(ArchiveFiles, TheMenuWorksOverTwoDamagedArchives) {
 
 TEST_F(ArchiveFiles, AKillInTheMiddleOfSavingLeavesAReadableArchive) {
   constexpr int kNodes = 300;
-  for (int branch = 0; branch < kNodes; ++branch) GameLineManager::Instance().AllGameLineList.emplace_back(2, branch);
+  for (int branch = 0; branch < kNodes; ++branch) GameLineManager::Instance()->AllGameLineList.emplace_back(2, branch);
   const auto start = std::chrono::steady_clock::now();
   ArchiveManager::SaveToJosnFormGameData();
   const auto one_save = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
@@ -108,9 +108,9 @@ TEST_F(ArchiveFiles, AKillInTheMiddleOfSavingLeavesAReadableArchive) {
 
 // A limit on the size of files stops the write at a known byte, as a full disk does.
 TEST_F(ArchiveFiles, AWriteThatFailsHalfWayKeepsTheSaveBefore) {
-  GameManager::Instance().SetMaxPart(3);
+  GameManager::Instance()->SetMaxPart(3);
   ArchiveManager::SaveToJosnFormGameData();
-  GameManager::Instance().SetMaxPart(4);
+  GameManager::Instance()->SetMaxPart(4);
 
   rlimit usual{};
   getrlimit(RLIMIT_FSIZE, &usual);

@@ -22,8 +22,21 @@ TEST(ArchiveFormat, ReadsAndWritesTheSampleByteForByte) {
 }
 
 TEST(ArchiveFormat, LevelTextHasEveryKeyInItsPlace) {
-  const SaveData root{1001, LevelData{2, {201, 203}, {}, 1, {{2, 21}}, -10, {{206, -350, 40, 1}}, {{202, 5, -6, 2}},
-                                      {{0, 206, 1, 202, 2}}, {}, true, 3, 204, 2, false}};
+  const SaveData root{1001, LevelData{2,
+                                      {201, 203},
+                                      {},
+                                      1,
+                                      {{2, 21}},
+                                      -10,
+                                      {{206, -350, 40, 1}},
+                                      {{202, 5, -6, 2}},
+                                      {{0, 206, 1, 202, 2}},
+                                      {},
+                                      true,
+                                      3,
+                                      204,
+                                      2,
+                                      false}};
   const std::string text =
       R"({"Uid":1001,"levelData":{"Page":2,"CompleteEventids":[201,203],"CompleteClueIds":[],"Memory":1,)"
       R"("gameline":[{"Main":2,"Branch":21}],"San":-10,"clueItems":[{"ID":206,"posX":-350,"posY":40,"type":1}],)"

@@ -35,8 +35,8 @@ TEST_F(Menu, ANewGameAsksFirstAndThereIsNothingToContinue) {
 
 TEST_F(Menu, TheTimelineLightsWhatWasReachedAndLoadsItsChapter) {
   Step(2);
-  GameManager::Instance().SetMaxPart(3);
-  GameLineManager::Instance().AllGameLineList = {{2, 31}, {2, 20}, {1000, 101}, {100, 10}};
+  GameManager::Instance()->SetMaxPart(3);
+  GameLineManager::Instance()->AllGameLineList = {{2, 31}, {2, 20}, {1000, 101}, {100, 10}};
   ArchiveManager::SaveToJosnFormGameData();
   Relaunch();
 
@@ -75,12 +75,12 @@ TEST_F(Menu, JoiningEarnsAnAchievementAndOpensNoEmptyLink) {
 }
 
 TEST_F(Menu, TheStoneIsPlainAtFirstAndTheMenuWorksWithoutIt) {
-  EXPECT_FALSE(GameManager::Instance().haveach);
-  for (int visit = 0; visit < 200 && !GameManager::Instance().isNobox; ++visit) {
+  EXPECT_FALSE(GameManager::Instance()->haveach);
+  for (int visit = 0; visit < 200 && !GameManager::Instance()->isNobox; ++visit) {
     scenes::Load(kMenuScene);
     Step(3);
   }
-  ASSERT_TRUE(GameManager::Instance().isNobox);
+  ASSERT_TRUE(GameManager::Instance()->isNobox);
   EXPECT_TRUE(Play(R"(
       wait 2.5
       press 成就

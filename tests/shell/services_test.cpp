@@ -24,9 +24,9 @@ class Services : public EngineTest {
  protected:
   Services() {
     ResetSingletons();
-    account_ = &Install<FakeAccount>(PlatformServices::Instance().account, store_calls_);
-    kit_ = &Install<FakeAgeCompliance>(PlatformServices::Instance().age_compliance, store_calls_);
-    adverts_ = &Install<FakeAdverts>(PlatformServices::Instance().adverts, advert_calls_);
+    account_ = &Install<FakeAccount>(PlatformServices::Instance()->account, store_calls_);
+    kit_ = &Install<FakeAgeCompliance>(PlatformServices::Instance()->age_compliance, store_calls_);
+    adverts_ = &Install<FakeAdverts>(PlatformServices::Instance()->adverts, advert_calls_);
     StartDravok();
     Step(4);
   }
@@ -47,10 +47,10 @@ class Services : public EngineTest {
 TEST_F(Services, ANewPlayerIsLoggedInOnceAndNoSecretIsLogged) {
   account_->current_user({});
   account_->log_in({StoreUser{"林"}});
-  EXPECT_FALSE(GameManager::Instance().Login);
+  EXPECT_FALSE(GameManager::Instance()->Login);
   account_->profile({StoreProfile{"open-7", "林"}});
 
-  EXPECT_TRUE(GameManager::Instance().Login);
+  EXPECT_TRUE(GameManager::Instance()->Login);
   EXPECT_THAT(store_calls_, ElementsAre("bootstrap k3pwqhe8vnrd2tzcam Rk4TpZm8QwYc2HnVx7BdLs3GfJa9UeKt6NyWh1Po",
                                         "init login k3pwqhe8vnrd2tzcam", "init kit k3pwqhe8vnrd2tzcam",
                                         "game id k3pwqhe8vnrd2tzcam", "start kit open-7 true"));
@@ -67,7 +67,7 @@ TEST_F(Services, ACancelledLoginIsTriedAgainByTheNextMenuWithoutASecondBootstrap
   EXPECT_TRUE(Logged("encounter exception:80002 message:closed"));
   EXPECT_TRUE(Logged("登录取消"));
   account_->profile({.error = SdkError{.message = "nobody"}});
-  EXPECT_FALSE(GameManager::Instance().Login);
+  EXPECT_FALSE(GameManager::Instance()->Login);
 
   ReloadMenu();
   EXPECT_EQ(store_calls_.at(0), "init login k3pwqhe8vnrd2tzcam");
@@ -75,7 +75,7 @@ TEST_F(Services, ACancelledLoginIsTriedAgainByTheNextMenuWithoutASecondBootstrap
   account_->current_user({StoreUser{"林"}});
   EXPECT_FALSE(account_->log_in);
   account_->profile({StoreProfile{"open-7", "林"}});
-  EXPECT_TRUE(GameManager::Instance().Login);
+  EXPECT_TRUE(GameManager::Instance()->Login);
 }
 
 TEST_F(Services, OnlyARefusalOfTheAgeCheckQuits) {
@@ -98,7 +98,7 @@ TEST_F(Services, AnAdvertIsShownOnceLoadedAndPaysOnceHoweverOftenTheMenuLoaded) 
   EXPECT_TRUE(Logged("no fill"));
 
   int rewards = 0;
-  AdsManager::Instance().ShowAd([&rewards] { ++rewards; });
+  AdsManager::Instance()->ShowAd([&rewards] { ++rewards; });
   for (const Event event : {Event::kLoaded, Event::kVideoStarted, Event::kLoaded, Event::kRewarded}) {
     adverts_->Raise(event);
   }
@@ -130,7 +130,7 @@ TEST_F(Achievements, StepsAddUpAcrossProcesses) {
 }
 
 TEST_F(Achievements, AreDroppedAwayFromTheStore) {
-  GameManager::Instance().platform = Platform::None;
+  GameManager::Instance()->platform = Platform::None;
   AchievementManager::OnCompleteAchieve(1003);
   EXPECT_THAT(Reached(), IsEmpty());
 }
@@ -143,7 +143,7 @@ TEST_F(Achievements, ADamagedFileIsSetAside) {
 }
 
 TEST_F(Achievements, SeventeenDifferentNodesCompleteTheTimelineAndEndingsDoNotCount) {
-  GameLineManager& lines = GameLineManager::Instance();
+  GameLineManager& lines = *GameLineManager::Instance();
   lines.OpenGameLine(100, 1);
   for (int branch = 1; branch <= 16; ++branch) lines.OpenGameLine(2, branch);
   lines.OpenGameLine(2, 16);

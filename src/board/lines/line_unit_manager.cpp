@@ -8,6 +8,7 @@
 #include "engine/app/resources.h"
 #include "framework/debug/debug_ex.h"
 #include "framework/pools/pool_manager.h"
+#include "shell/timeline/time_line.h"
 
 namespace dravok {
 
@@ -44,6 +45,12 @@ void LineUnitManager::Discard(Handle<Line> line) {
 
 void LineUnitManager::GatherToItem(std::map<int, Handle<ItemUnit>> data, Handle<ItemUnit> target) {
   for (const auto& [id, unit] : data) CreatLineUnit(unit, target);
+}
+
+void LineUnitManager::CreatTimeLineUnit(Handle<Node> itemA, Handle<Node> itemB, Action action) {
+  const Handle<TimeLine> connector = resources::Instantiate("Item/TimeLine", node())->Get<TimeLine>();
+  connector->OnCreate();
+  connector->Init(itemA, itemB, std::move(action));
 }
 
 void LineUnitManager::SetLine(Handle<Line> line) {

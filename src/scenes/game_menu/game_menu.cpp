@@ -67,8 +67,8 @@ SetUI& BuildSettings(Node& parent) {
   AddSizes(AddRow(panel, "Sizes", "卡片大小", 408));
   AddText(panel, "Note", At(anchor::kBottomLeft, {kInset, theme::kMargin}, {560, 84}), theme::kCaption,
           "下次从最近的存档点继续。", anchor::kLeft);
-  settings.BackMainMenuBtn = AddButton(panel, "BackToMenu", At(anchor::kBottomRight, {-kInset, theme::kMargin}, {300, 84}),
-                                       "返回主菜单", Look::kDanger);
+  settings.BackMainMenuBtn = AddButton(
+      panel, "BackToMenu", At(anchor::kBottomRight, {-kInset, theme::kMargin}, {300, 84}), "返回主菜单", Look::kDanger);
   return settings;
 }
 
@@ -85,7 +85,8 @@ GameStart& BuildGameHost(Node& root) {
 void BuildGameMenu(const GameLayers& layers) {
   constexpr Vec2 kButton{124, 76};
   constexpr float kGap = 12;
-  Node& bar = AddStack(layers.hud, "GameMenu", At(anchor::kTopRight, {-theme::kMargin, -40}, {3 * kButton.x + 2 * kGap, kButton.y}),
+  Node& bar = AddStack(layers.hud, "GameMenu",
+                       At(anchor::kTopRight, {-theme::kMargin, -40}, {3 * kButton.x + 2 * kGap, kButton.y}),
                        Axis::kHorizontal, kGap)
                   .node();
   auto& menu = bar.Add<GameMenuUI>();

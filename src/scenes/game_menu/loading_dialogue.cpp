@@ -20,9 +20,11 @@ void BuildLoadingDialogue(Node& node) {
   dialogue.ContentTx->SetAlpha(0);
 
   Node& status = AddBox(frame, "Status", At(anchor::kBottom, {0, 140}, {400, 80}));
-  dialogue.loadsignTx = AddText(status, "Sign", At({14, 0}, {180, 60}), theme::kBody.In(theme::kDim), LoadUI::kWaitingSign);
+  dialogue.loadsignTx =
+      AddText(status, "Sign", At({14, 0}, {180, 60}), theme::kBody.In(theme::kDim), LoadUI::kWaitingSign);
   dialogue.IconObj =
-      AddPicture(status, "Icon", At({LoadUI::kWaitingIconX, 0}, {52, 52}), "Pictures/menu/arrow", theme::kAccent).node();
+      AddPicture(status, "Icon", At({LoadUI::kWaitingIconX, 0}, {52, 52}), "Pictures/menu/arrow", theme::kAccent)
+          .node();
   dialogue.OpenBtn = AddTapArea(frame, "Next", Whole());
 }
 

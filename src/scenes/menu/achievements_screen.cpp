@@ -16,9 +16,8 @@ void BuildAchievementsScreen(Node& screen) {
   AddPicture(page, "Halo", At({-640, -20}, {640, 640}), "Pictures/menu/halo");
   AddPicture(page, "Seal", At({-640, -20}, {240, 240}), "Pictures/menu/seal", theme::kAccent);
   AddText(page, "Title", At(anchor::kTopLeft, {122, -90}, {400, 120}), theme::kDisplay, "成就", anchor::kLeft);
-  achievements.OnCompleteText =
-      AddText(page, "Count", At(anchor::kTopLeft, {126, -220}, {400, 56}), theme::kHeading.In(theme::kAccent), "",
-              anchor::kLeft);
+  achievements.OnCompleteText = AddText(page, "Count", At(anchor::kTopLeft, {126, -220}, {400, 56}),
+                                        theme::kHeading.In(theme::kAccent), "", anchor::kLeft);
 
   Node& store = AddBox(page, "Store", Whole());
   achievements.AchObj = store;

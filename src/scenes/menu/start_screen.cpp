@@ -80,10 +80,9 @@ CanvasGroup& BuildStartScreen(Node& parent, InitGameBase& start_up) {
     AddPin(wall, photo.pin);
   }
   start_up.DravokObj = AddStone(wall);
-  start_up.NoBoxObj =
-      AddPicture(parent, "EmptyBox", At(kStoneAt - Vec2(0, 110), {600, 600}), "Pictures/menu/empty_box")
-          .node()
-          .SetActive(false);
+  start_up.NoBoxObj = AddPicture(parent, "EmptyBox", At(kStoneAt - Vec2(0, 110), {600, 600}), "Pictures/menu/empty_box")
+                          .node()
+                          .SetActive(false);
 
   AddTitle(parent);
   return wall.Add<CanvasGroup>();

@@ -104,14 +104,14 @@ SaveData ArchiveManager::GetSaveData() { return {.Uid = kUid, .levelData = GetLe
 SaveGameData ArchiveManager::GetSaveGameData() { return {.Uid = kUid, .gameData = GetGameData()}; }
 
 LevelData ArchiveManager::GetLevelData() {
-  const GameManager& game = GameManager::Instance();
-  const GameEvent& story = GameEvent::Instance();
+  const GameManager& game = *GameManager::Instance();
+  const GameEvent& story = *GameEvent::Instance();
   LevelData level{
       .Page = GameBase::Instance()->Part,
       .CompleteEventids = story.AlreadyCompleteEvent,
       .CompleteClueIds = story.AlreadyClue,
       .Memory = static_cast<int>(game.memory),
-      .gameline = Records(GameLineManager::Instance().CurrentGameLineList),
+      .gameline = Records(GameLineManager::Instance()->CurrentGameLineList),
       .San = static_cast<int>(game.San),
       .clueItems = Cards(*UnitItemManager::Instance()),
       .labelItems = Labels(*UnitItemManager::Instance()),
@@ -128,9 +128,9 @@ LevelData ArchiveManager::GetLevelData() {
 }
 
 GameData ArchiveManager::GetGameData() {
-  const auto& lines = GameLineManager::Instance().AllGameLineList;
+  const auto& lines = GameLineManager::Instance()->AllGameLineList;
   DebugEX::Log("全部时间线的长度是", lines.size());
-  return {.ID = kGameDataId, .MaxPage = GameManager::Instance().MaxPart(), .allgameline = Records(lines)};
+  return {.ID = kGameDataId, .MaxPage = GameManager::Instance()->MaxPart(), .allgameline = Records(lines)};
 }
 
 }  // namespace dravok

@@ -25,17 +25,17 @@ void Append(const std::vector<GameLineData>& records, std::vector<GameLineManage
 void RestoreProgress(const LevelData& level) {
   // The last chapter is played in one sitting, from its first board.
   if (level.Page == GameManager::kChapterCount) ArchiveManager::NotSave = true;
-  TaskManager::Instance().InitData(level.Page);
+  TaskManager::Instance()->InitData(level.Page);
 
-  GameManager& game = GameManager::Instance();
+  GameManager& game = *GameManager::Instance();
   game.LoadPage(level.Page);
   game.memory = static_cast<Memory>(level.Memory);
   game.MainStep = level.MainStep;
   game.Step = level.Step;
   game.San = static_cast<float>(level.San);
-  Append(level.gameline, GameLineManager::Instance().CurrentGameLineList);
+  Append(level.gameline, GameLineManager::Instance()->CurrentGameLineList);
 
-  GameEvent& story = GameEvent::Instance();
+  GameEvent& story = *GameEvent::Instance();
   story.AlreadyCompleteEvent = level.CompleteEventids;
   story.AlreadyClue = level.CompleteClueIds;
   story.b_part7lock = level.lockpart7;
@@ -83,7 +83,7 @@ void RestoreBoard(const LevelData& level) {
   }
 
   if (level.way_itemunits.empty()) return;
-  auto& route_labels = GameManager::Instance().m_way_itemunits;
+  auto& route_labels = GameManager::Instance()->m_way_itemunits;
   route_labels.clear();
   for (const int id : level.way_itemunits) route_labels.push_back(board.FindLabelUnit(id));
 }
@@ -91,11 +91,11 @@ void RestoreBoard(const LevelData& level) {
 }  // namespace
 
 void ArchiveManager::LoadGameData() {
-  auto& lines = GameLineManager::Instance().AllGameLineList;
+  auto& lines = GameLineManager::Instance()->AllGameLineList;
   lines.clear();
   const std::optional<SaveGameData> root = LoadGameArchive();
   if (!root || !root->gameData) return;
-  GameManager::Instance().SetMaxPart(root->gameData->MaxPage);
+  GameManager::Instance()->SetMaxPart(root->gameData->MaxPage);
   Append(root->gameData->allgameline, lines);
 }
 
@@ -112,7 +112,7 @@ bool ArchiveManager::LoadGameLevelData() {
     UnitUIManager::Instance()->OpenWhiteReporItemUI(level.whiteindex);
     CameraControl::Instance()->DoColor(kPaperTint, 0.2f);
   } else {
-    UnitUIManager::Instance()->memorybaseui->SetMemory(GameManager::Instance().memory);
+    UnitUIManager::Instance()->memorybaseui->SetMemory(GameManager::Instance()->memory);
     RestoreBoard(level);
   }
   return true;

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
 #include "shell/archive/damaged_archive.h"
@@ -19,12 +17,6 @@ void Expect(bool known, const char* what, int number) {
   if (!known) throw DamagedArchive(fmt::format("the game has no {} {}", what, number));
 }
 
-template <class Row>
-bool HasRow(int id) {
-  return std::ranges::any_of(ConfigManager::Instance().GetConfigList<Row>(),
-                             [id](const Row* row) { return row->ID == id; });
-}
-
 }  // namespace
 
 void CheckPlayable(const SaveData& root) {
@@ -36,9 +28,10 @@ void CheckPlayable(const SaveData& root) {
   for (const ClueData& card : level.clueItems) {
     // A chip and the stone are made without a row, and a kind that is not known is not made at all.
     const bool needs_row = card.type >= ClueData::kPlain && card.type <= ClueData::kDial;
-    if (needs_row) Expect(HasRow<ClueItemCfg>(card.ID), "card", card.ID);
+    if (needs_row) Expect(ConfigManager::CheckConfigByID<ClueItemCfg>(card.ID), "card", card.ID);
   }
-  for (const LabelData& label : level.labelItems) Expect(HasRow<LabelItemCfg>(label.ID), "label", label.ID);
+  for (const LabelData& label : level.labelItems)
+    Expect(ConfigManager::CheckConfigByID<LabelItemCfg>(label.ID), "label", label.ID);
 }
 
 }  // namespace dravok::archive

@@ -9,7 +9,8 @@ void PopWindowUI::Open(std::string Title, std::string Content, Action yesclick, 
   // The dialog may still be fading out from another question, whose actions must not answer this one.
   Unbind();
   if (yesclick) Bind(*YesBtn, std::move(yesclick));
-  Bind(*NoBtn, noclick ? std::move(noclick) : [this] { OnClose(); });
+  Bind(
+      *NoBtn, noclick ? std::move(noclick) : [this] { OnClose(); });
 }
 
 void PopWindowUI::OnClose() {

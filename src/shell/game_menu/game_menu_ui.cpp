@@ -44,10 +44,10 @@ void GameMenuUI::Created() {
 void GameMenuUI::SetClick() { tween::ShowAndFade(Setui->canvasGroup, 0.2f); }
 
 void GameMenuUI::TipClick() {
-  const GameManager& game = GameManager::Instance();
+  const GameManager& game = *GameManager::Instance();
   if (GameBase::Instance()->Part == 1) {
     ShowGuidePage();
-  } else if (!game.MaxAd && AdsManager::Instance().CurrentAdId == game.MainStep) {
+  } else if (!game.MaxAd && AdsManager::Instance()->CurrentAdId == game.MainStep) {
     UnitUIManager::Instance()->OpenTipUI(0, false);
   } else {
     AskThenShowHints();

@@ -15,8 +15,8 @@ class GameMenuUI : public Component {
   Handle<SetUI> Setui;
 
   void SetClick();
-  // In chapter 1 it shows the guide's page for the step at hand. Later it shows the stage's hints, and asks first unless
-  // they have been seen already.
+  // In chapter 1 it shows the guide's page for the step at hand. Later it shows the stage's hints, and asks first
+  // unless they have been seen already.
   void TipClick();
   void ResetClick();
 

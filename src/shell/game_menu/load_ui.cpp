@@ -8,6 +8,7 @@
 #include "framework/debug/debug_ex.h"
 #include "framework/messages/msg_info.h"
 #include "framework/messages/msg_manager.h"
+#include "framework/utils/tool_ex.h"
 
 namespace dravok {
 namespace {
@@ -15,17 +16,11 @@ namespace {
 constexpr float kReadyIconX = 140;
 constexpr float kIconSeconds = 0.5f;
 
-// A table's row is one line, so it spells its line breaks out.
-std::string WithLineBreaks(std::string text) {
-  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
-  return text;
-}
-
 }  // namespace
 
 void LoadUI::Created() {
   UIBase::Created();
-  loadCfg = ConfigManager::Instance().GetConfigList<LoadCfg>();
+  loadCfg = ConfigManager::GetConfigList<LoadCfg>();
 }
 
 void LoadUI::Started() {
@@ -42,7 +37,7 @@ void LoadUI::OnOpen(const std::any& arg) {
 void LoadUI::OpenLoad(int id) {
   DebugEX::Log("开始载入Load对话", id);
   if (id < 1 || id > std::ssize(loadCfg)) return DebugEX::LogError("LoadCfg has no row", id);
-  ContentTx->SetText(WithLineBreaks(loadCfg[id - 1]->Content));
+  ContentTx->SetText(ToolEx::Unescape(loadCfg[id - 1].Content));
   tween::Fade(canvasGroup, 1, 1).OnComplete(this, [this] { tween::Fade(ContentTx, 1, 0.5f); });
 }
 
@@ -64,7 +59,7 @@ void LoadUI::CloseLoad() {
   tween::Fade(ContentTx, 0, 0.3f);
   tween::FadeAndHide(canvasGroup, 0.6f).OnComplete(this, [this] {
     Recycle();
-    MsgManager::Instance().SendMessage(MSGInfo::NEWLINE);
+    MsgManager::Instance()->SendMessage(MSGInfo::NEWLINE);
   });
 }
 

@@ -7,15 +7,15 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "framework/config/table_rows.h"
 #include "framework/screens/ui_base.h"
 
 namespace dravok {
 
-struct LoadCfg;
-
 // The loading dialogue: it shows a text while an icon spins, and after a few seconds lets the player go on.
 class LoadUI : public UIBase {
  public:
+  static inline const std::string kName = "LoadUI";
   static constexpr const char* kWaitingSign = "loading...";
   static constexpr float kWaitingIconX = -110.5f;
   static constexpr float kWaitSeconds = 5;
@@ -26,7 +26,7 @@ class LoadUI : public UIBase {
   Handle<Button> OpenBtn;
   Handle<Text> loadsignTx;
   float speed = 5;  // Degrees a frame.
-  std::vector<const LoadCfg*> loadCfg;
+  std::vector<LoadCfg> loadCfg;
   Handle<CanvasGroup> canvasGroup;
   float NextTime = kWaitSeconds;
   bool OpenNext = false;     // The player may go on.

@@ -12,7 +12,7 @@
 namespace dravok {
 
 void GameStart::StartGame() {
-  GameManager& game = GameManager::Instance();
+  GameManager& game = *GameManager::Instance();
   if (const std::optional<int> size = GameManager::StoredSize()) {
     game.Size = *size;
     UnitItemManager::Instance()->SetSize(*size);
@@ -42,7 +42,8 @@ void GameStart::FirstAction2() {
 }
 
 void GameStart::Tick() {
-  if (GameManager::Instance().DebugMode && input::KeyWentDown("C")) UnitItemManager::Instance()->RefreshLabelItem(2, 3);
+  if (GameManager::Instance()->DebugMode && input::KeyWentDown("C"))
+    UnitItemManager::Instance()->RefreshLabelItem(2, 3);
 }
 
 }  // namespace dravok

@@ -8,7 +8,7 @@ namespace dravok {
 void SetGameFrameRate() { Engine::Current().target_frame_rate = 120; }
 
 void CreateAudioObject() {
-  if (const Handle<Node> audio = ResourceManager::Instance().LoadPrefabSync("System/AudioManager")) {
+  if (const Handle<Node> audio = ResourceManager::AllocObjectSync("System/AudioManager")) {
     audio->SurviveSceneChanges();
   }
 }

@@ -30,7 +30,7 @@ void AhievementUI::Created() {
   TapOpenBtn->on_click.Add(this, [this] { TapOpenClick(); });
   TapOpenBtn->node().SetActive(AchievementManager::HasPage());
   InitData();
-  if (GameManager::Instance().platform != Platform::GameStore) AchObj->SetActive(false);
+  if (GameManager::Instance()->platform != Platform::GameStore) AchObj->SetActive(false);
 }
 
 void AhievementUI::InitData() {
@@ -46,8 +46,7 @@ void AhievementUI::InitData() {
 
 void AhievementUI::OnCreateItem(const AchievementList& list) {
   for (const AchievementRecord& record : list) {
-    const Handle<Node> row = ResourceManager::Instance().LoadPrefabSync("Item/AchieveItem");
-    row->SetParent(AchPartentTr);
+    const Handle<Node> row = ResourceManager::AllocObjectSync("Item/AchieveItem", AchPartentTr);
     row->SetScale(kRowScale);
     const Handle<AchieveItem> item = row->Get<AchieveItem>();
     item->NameText->SetText(" #  " + record.title);

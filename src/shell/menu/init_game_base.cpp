@@ -34,7 +34,7 @@ void InitGameBase::Created() {
   SetGameFrameRate();
   StartSequence(Init());
 
-  GameManager& game = GameManager::Instance();
+  GameManager& game = *GameManager::Instance();
   game.DebugMode = DebugModel;
   game.MaxAd = MaxAd;
   game.platform = platform;
@@ -45,7 +45,7 @@ void InitGameBase::Created() {
 }
 
 void InitGameBase::Started() {
-  if (NeedsLogin()) LoginManager::Instance().StartTap(true, false, false, false);
+  if (NeedsLogin()) LoginManager::Instance()->StartTap(true, false, false, false);
 }
 
 Sequence InitGameBase::Init() {
@@ -53,13 +53,13 @@ Sequence InitGameBase::Init() {
   CreateAudioObject();
   DebugEX::Log("创建音频");
   ArchiveManager::LoadGameData();
-  AdsManager::Instance().Init();
+  AdsManager::Instance()->Init();
 }
 
-bool InitGameBase::NeedsLogin() const { return platform == Platform::GameStore && !GameManager::Instance().Login; }
+bool InitGameBase::NeedsLogin() const { return platform == Platform::GameStore && !GameManager::Instance()->Login; }
 
 void InitGameBase::InitPlatfrom() {
-  if (NeedsLogin()) LoginManager::Instance().Init();
+  if (NeedsLogin()) LoginManager::Instance()->Init();
 }
 
 void InitGameBase::InitIcon() {
@@ -68,7 +68,7 @@ void InitGameBase::InitIcon() {
     return;
   }
   const int draw = random::Range(0, kDraws);
-  GameManager& game = GameManager::Instance();
+  GameManager& game = *GameManager::Instance();
   game.isNobox = draw == kEmptyBoxDraw;
   if (draw < kFirstLookDraw) return;
 
@@ -82,7 +82,7 @@ void InitGameBase::InitIcon() {
 }
 
 void InitGameBase::AchStart() {
-  if (platform != Platform::GameStore || !GameManager::Instance().haveach) return;
+  if (platform != Platform::GameStore || !GameManager::Instance()->haveach) return;
   DebugEX::Log("触发");
   AchievementManager::OnCompleteAchieve(achievement::kRareStone);
 }

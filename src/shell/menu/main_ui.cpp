@@ -114,10 +114,10 @@ void MainUI::JoinOnClick() {
 
 void MainUI::NewGame() {
   MainUIManager::Instance()->OpenPop(
-      "新游戏", "是否开启新游戏", [] { GameManager::Instance().EnterNewGame(); }, nullptr);
+      "新游戏", "是否开启新游戏", [] { GameManager::Instance()->EnterNewGame(); }, nullptr);
 }
 
-void MainUI::ContinueGame() { GameManager::Instance().EnterSavedGame(); }
+void MainUI::ContinueGame() { GameManager::Instance()->EnterSavedGame(); }
 
 void MainUI::Restore(MenuItemUI& item) {
   MoveAndType(item, item.Index, DefalutName.at(item.Index));

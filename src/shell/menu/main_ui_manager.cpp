@@ -24,7 +24,7 @@ void MainUIManager::ChangeUI(ItemUIType ui) {
     CurrentUI = AchievementCanvas;
   }
   if (!CurrentUI) return;
-  CurrentUI->node().SetActive(!(ui == ItemUIType::StartGame && GameManager::Instance().isNobox));
+  CurrentUI->node().SetActive(!(ui == ItemUIType::StartGame && GameManager::Instance()->isNobox));
 
   // A fade that is under way ends on whichever screen has been asked for by then.
   if (!LastUI || LastUI == CurrentUI || leaving_) return;

@@ -10,9 +10,9 @@
 namespace dravok {
 namespace {
 
-bool OnStore() { return GameManager::Instance().platform == Platform::GameStore; }
+bool OnStore() { return GameManager::Instance()->platform == Platform::GameStore; }
 
-AchievementService& Service() { return *PlatformServices::Instance().achievements; }
+AchievementService& Service() { return *PlatformServices::Instance()->achievements; }
 
 SdkReply<AchievementList> UnlessFailed(AchievementManager::ListAction action) {
   return [action = std::move(action)](const SdkResult<AchievementList>& result) {
@@ -43,9 +43,9 @@ class AchievementManager::AchievementCallback final : public AchievementService:
 };
 
 void AchievementManager::Init() {
-  if (Instance().alinit || !OnStore()) return;
+  if (Instance()->alinit || !OnStore()) return;
   Service().RegisterListener(std::make_unique<AchievementCallback>());
-  Instance().alinit = true;
+  Instance()->alinit = true;
 }
 
 void AchievementManager::InitData() {

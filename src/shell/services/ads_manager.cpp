@@ -8,7 +8,7 @@
 namespace dravok {
 namespace {
 
-AdvertService& Service() { return *PlatformServices::Instance().adverts; }
+AdvertService& Service() { return *PlatformServices::Instance()->adverts; }
 
 const std::string& Placement() { return Settings::Current().advert_placement; }
 

@@ -16,9 +16,9 @@ namespace {
 
 constexpr const char* kTrialUser = "1001";
 
-StoreAccount& Account() { return *PlatformServices::Instance().account; }
+StoreAccount& Account() { return *PlatformServices::Instance()->account; }
 
-AgeCompliance& Kit() { return *PlatformServices::Instance().age_compliance; }
+AgeCompliance& Kit() { return *PlatformServices::Instance()->age_compliance; }
 
 void OnComplianceResult(int code, const std::string& message) {
   if (code == AgeCompliance::kIdentityCheckAbandoned || code == AgeCompliance::kOutsidePlayingHours) {
@@ -41,7 +41,7 @@ std::string ToJson(const StoreProfile& profile) {
 }  // namespace
 
 void LoginManager::Init() {
-  if (AchievementManager::Instance().alinit) return;
+  if (AchievementManager::Instance()->alinit) return;
   AchievementManager::Init();
   Account().Bootstrap(Settings::Current().store);
 }
@@ -74,10 +74,10 @@ void LoginManager::StartUp() {
       LogError("The login failed: no answer about the current user: " + current.error->message);
     } else if (current.value) {
       LogInfo("已登录");
-      Instance().FetchProfile();
+      Instance()->FetchProfile();
     } else {
       LogInfo("当前未登录");
-      Instance().LogIn();
+      Instance()->LogIn();
     }
   });
 }
@@ -90,7 +90,7 @@ void LoginManager::LogIn() {
       LogInfo("login success:" + user.value.name);
     }
     // Also after a refusal: whether there is a profile decides.
-    Instance().FetchProfile();
+    Instance()->FetchProfile();
   });
 }
 
@@ -101,10 +101,10 @@ void LoginManager::FetchProfile() {
       return;
     }
     LogInfo("profile: " + ToJson(profile.value));
-    Instance()._userIdentifier = profile.value.open_id;
+    Instance()->_userIdentifier = profile.value.open_id;
     Kit().Start(profile.value.open_id, true);
     AchievementManager::InitData();
-    GameManager::Instance().Login = true;
+    GameManager::Instance()->Login = true;
   });
 }
 

@@ -34,7 +34,7 @@ void GameManager::LoadPage(int page) {
 
 void GameManager::LoadGamePart(int page) {
   LoadPage(page);
-  TaskManager::Instance().InitData(page);
+  TaskManager::Instance()->InitData(page);
   switch (page) {
     case 2:
     case 7:
@@ -44,11 +44,11 @@ void GameManager::LoadGamePart(int page) {
     case 4:
     case 6:
     case 8:
-      GameEvent::Instance().PageEvent(page);
+      GameEvent::Instance()->PageEvent(page);
       break;
     case 5:  // It opens where the third white report ends.
       CameraControl::Instance()->DoColor(2, 1);
-      GameEvent::Instance().WhiteEndEvent(3);
+      GameEvent::Instance()->WhiteEndEvent(3);
       break;
   }
 }
@@ -64,8 +64,8 @@ void GameManager::ContinueGame() {
 }
 
 void GameManager::ForgetPlaythrough() {
-  GameEvent::Instance().Recycle();
-  PassKeyManager::Instance().RecyclePassKey();
+  GameEvent::Instance()->Recycle();
+  PassKeyManager::Instance()->RecyclePassKey();
   Think = 0;
   // Left set, it would make the next game's saves reopen the report that this one was left in.
   b_white = false;
@@ -97,7 +97,7 @@ void GameManager::EnterChapter(int page) {
 int GameManager::GetThinkIndex(const TaskCfg* task) const { return task ? task->Event : 0; }
 
 const TaskCfg* GameManager::GetThinkTask() const {
-  const auto tasks = TaskManager::Instance().GetTaskState(thinkitem);
+  const auto tasks = TaskManager::Instance()->GetTaskState(thinkitem);
   return tasks.empty() ? nullptr : tasks.front();
 }
 

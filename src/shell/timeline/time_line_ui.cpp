@@ -43,7 +43,7 @@ TimeLineUI::Nodes* TimeLineUI::ListOf(int main) {
 }
 
 void TimeLineUI::UpdateCompleteData() {
-  const GameLineManager& lines = GameLineManager::Instance();
+  const GameLineManager& lines = *GameLineManager::Instance();
   EventText->SetText(fmt::format("  事件  {}/{}", lines.GetCompleteEventCount(), lines.AllEventCount));
   EndText->SetText(fmt::format("  结局  {}/{}", lines.GetCompleteEndCount(), lines.AllEndCount));
 }

@@ -21,11 +21,11 @@ void TimeUILabelItem::Setlcok(bool lockstate) {
 }
 
 void TimeUILabelItem::BtnOnClick() {
-  const GameManager& game = GameManager::Instance();
+  const GameManager& game = *GameManager::Instance();
   if (Lock && !game.DebugMode) return;
   const std::string question = fmt::format("{} {} ", game.MaxAd ? "是否看广告载入章节" : "是否载入章节", Part);
   MainUIManager::Instance()->OpenPop(
-      "载入章节", question, [page = Part] { GameManager::Instance().EnterChapter(page); }, nullptr);
+      "载入章节", question, [page = Part] { GameManager::Instance()->EnterChapter(page); }, nullptr);
 }
 
 }  // namespace dravok
