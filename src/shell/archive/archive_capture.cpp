@@ -2,12 +2,6 @@
 
 #include "board/lines/line.h"
 #include "board/lines/line_unit_manager.h"
-#include "board/puzzles/am_label_item.h"
-#include "board/puzzles/amount_clue_item.h"
-#include "board/puzzles/amount_label_item.h"
-#include "board/puzzles/combination_item.h"
-#include "board/puzzles/time_clue_item.h"
-#include "board/puzzles/time_label_item.h"
 #include "board/registry/unit_item_manager.h"
 #include "framework/debug/debug_ex.h"
 #include "shell/archive/archive_manager.h"
@@ -36,9 +30,6 @@ Vec2 PlaceOnBoard(const Node& unit, const Handle<Node>& layer) {
 }
 
 ClueData::Kind CardKind(const Handle<ItemUnit>& card) {
-  if (card.As<TimeClueItem>()) return ClueData::kClock;
-  if (card.As<AmountClueItem>()) return ClueData::kDial;
-  if (card.As<CombinationItem>()) return ClueData::kVideoChip;
   if (card.As<StoneClueItem>()) return ClueData::kStone;
   return ClueData::kPlain;
 }
@@ -68,10 +59,10 @@ std::vector<LabelData> Labels(const UnitItemManager& board) {
   std::vector<LabelData> records;
   for (const auto& [id, label] : board.LabelItemsDic) {
     // The clock and the dial make their own labels again.
-    if (!label || label.As<TimeLabelItem>() || label.As<AmountLabelItem>()) continue;
+    if (!label) continue;
     const Vec2 place = PlaceOnBoard(label->node(), board.LabelItemParentTr);
     records.push_back({SavedId(label, id), static_cast<int>(place.x), static_cast<int>(place.y),
-                       label.As<AmLabelItem>() ? LabelData::kDialLinked : LabelData::kPlain});
+                       LabelData::kPlain});
   }
   return records;
 }
