@@ -3,6 +3,7 @@
 #include "board/lines/line.h"
 #include "board/lines/line_unit_manager.h"
 #include "board/registry/unit_item_manager.h"
+#include "board/units/label_item.h"
 #include "framework/debug/debug_ex.h"
 #include "shell/archive/archive_manager.h"
 #include "shell/host/game_base.h"
