@@ -18,6 +18,9 @@ using Time = std::chrono::steady_clock;
 
 // After a stall the game goes on from where it was, not from where it would have been.
 constexpr float kLongestFrame = 0.1f;
+// Waking up is all that a still screen costs, so after a while it is stepped less often. Input ends the nap at once.
+constexpr auto kStillAfter = std::chrono::milliseconds(500);
+constexpr int kStillNapMilliseconds = 66;
 constexpr int kBackgroundNapMilliseconds = 200;
 
 }  // namespace
@@ -40,15 +43,18 @@ std::filesystem::path Application::DefaultDataFolder() {
 void Application::Run() {
   Time::time_point last_frame = Time::now();
   Time::time_point next_frame = last_frame;
+  Time::time_point last_drawn = last_frame;
   while (!engine_.QuitAsked()) {
-    if (backgrounded_) SDL_WaitEventTimeout(nullptr, kBackgroundNapMilliseconds);
+    if (backgrounded_ || last_frame - last_drawn > kStillAfter) {
+      SDL_WaitEventTimeout(nullptr, backgrounded_ ? kBackgroundNapMilliseconds : kStillNapMilliseconds);
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) React(event);
     if (backgrounded_) continue;
 
     const Time::time_point now = Time::now();
     engine_.Step(std::min(std::chrono::duration<float>(now - last_frame).count(), kLongestFrame));
     last_frame = now;
-    display_.Draw();
+    if (display_.Draw()) last_drawn = now;
 
     const auto period = std::chrono::microseconds(1'000'000 / std::max(engine_.target_frame_rate, 1));
     next_frame = std::max(next_frame + period, Time::now());

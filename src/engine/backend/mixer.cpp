@@ -16,7 +16,7 @@ namespace {
 
 // The sounds are made in mono at no more than this rate, so more would only cost memory.
 constexpr int kSampleRate = 22050;
-constexpr int kBufferSamples = 512;
+constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 24;
 
 struct Channel {
