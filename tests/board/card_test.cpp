@@ -1,0 +1,78 @@
+#include "board/tasks/task_manager.h"
+#include "board_test.h"
+#include "shell/state/game_manager.h"
+#include "story/events/game_event.h"
+
+namespace dravok {
+namespace {
+
+using testing::ElementsAre;
+using Cards = BoardTest;
+
+TEST_F(Cards, TheLongestSatisfiedTaskWinsAndThenTheLast) {
+  SetTasks("1|10|301|0|1|\n2|10|301&302|0|1|\n3|10|301&s2|0|1|\n4|10|0|0|1|\n5|10|301&302|0|2|\n6|3|301&302|0|1|");
+  const auto card = Card(kPlain);
+  const struct {
+    int link, think, task;
+  } steps[] = {{0, 0, 4}, {301, 0, 4}, {0, 2, 4}, {302, 0, 2}, {0, 2, 3}, {303, 1, 2}};
+  for (const auto& step : steps) {
+    if (step.link) Link(card, Label(step.link));
+    GameManager::Instance()->Think = step.think;
+    EXPECT_EQ(TaskManager::Instance()->GetTask(card)->ID, step.task);
+  }
+}
+
+TEST_F(Cards, TheBadgeFollowsLinksTasksAndCompletion) {
+  SetTasks("1|206|201|900|1|\n2|206|201&202|901|1|");
+  const auto card = Card(kLetter);
+  const auto badge = [&] {
+    Wait(0.5f);
+    return card->StateText->GetText();
+  };
+  EXPECT_EQ(badge(), "未录入");
+  Link(card, Label(201));
+  EXPECT_EQ(badge(), "已录入");
+  card->SetComplete();
+  Link(card, Label(202));
+  EXPECT_EQ(badge(), "更 新");
+  EXPECT_EQ(card->task->ID, 2);
+  Tap(card->node());
+  EXPECT_EQ(badge(), "已完成");
+}
+
+TEST_F(Cards, ACardKeepsNothingOfTheOneThatItWas) {
+  SetTasks("1|206|201|900|1|\n2|10|201|901|1|");
+  const auto card = Card(kLetter);
+  Link(card, Label(201));
+  card->SetComplete();
+  board->RefreshClueItem(kLetter, kPlain);
+  EXPECT_EQ(card->task->ID, 2);
+  EXPECT_EQ(card->SignText->GetText(), "");
+
+  card->SetComplete();
+  board->DestroyAllClueItem();
+  Wait(1);
+  ASSERT_EQ(Card(3), card);
+  EXPECT_TRUE(!card->task && card->labelitems.empty());
+  EXPECT_EQ(card->StateText->GetText() + card->SignText->GetText(), "未录入");
+  EXPECT_EQ(Card(kLetter)->SignText->GetText(), "Complete");
+}
+
+TEST_F(Cards, AFirstReadingPaysOnceHoweverOftenItIsTapped) {
+  GameEvent::Instance()->AlreadyCompleteEvent.clear();
+  for (const auto& card : {Card(14), Card(1)}) {
+    for (int tap = 0; tap < 40; ++tap) {
+      Tap(card->node());
+      Wait(0.1f);
+    }
+    Wait(3);
+    board->CanelAllItemUnit();
+  }
+  EXPECT_THAT(Ids(board->LabelItemsDic), ElementsAre(301, 302));
+  EXPECT_THAT(Ids(board->ClueItemsDic), ElementsAre(1, 2, 3, 14));
+  EXPECT_THAT(GameEvent::Instance()->AlreadyCompleteEvent, ElementsAre(10000));
+  EXPECT_EQ(UnitsOnBoard(), 6);
+}
+
+}  // namespace
+}  // namespace dravok

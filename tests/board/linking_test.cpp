@@ -1,0 +1,135 @@
+#include "board/drag_back_ground.h"
+#include "board/units/drag.h"
+#include "board_test.h"
+#include "engine/input/input.h"
+#include "engine/app/screen.h"
+
+namespace dravok {
+namespace {
+
+using testing::ElementsAre;
+using Linking = BoardTest;
+using Dragging = BoardTest;
+
+// How far the ends of the drawn bar are from the units that it links.
+float Slack(const Line& line) {
+  const Node& bar = *line.LineUnit;
+  return Length(bar.LocalToWorld({0, 0}) - Vec2(line.itemB->node().WorldPosition())) +
+         Length(bar.LocalToWorld({bar.Size().x, 0}) - Vec2(line.itemA->node().WorldPosition()));
+}
+
+TEST_F(Linking, OnlyACardAndALabelLinkAndOnlyOnce) {
+  const auto card = Card(kLetter), other = Card(kPlain);
+  const auto label = Label(201), second = Label(202);
+  Link(other, card);
+  EXPECT_TRUE(card->select && !other->select);
+  board->CanelAllItemUnit();
+  Link(label, second);
+  EXPECT_TRUE(threads->lines.empty());
+
+  Tap(card->node());
+  Link(card, label);
+  EXPECT_THAT(card->Getm_unitIds(), ElementsAre(202, 201));
+  EXPECT_THAT(card->labelitems, ElementsAre(second, label));
+  EXPECT_EQ(threads->lines.back()->itemB, Handle<ItemUnit>(card));
+
+  Link(label, card);
+  EXPECT_EQ(threads->lines.size(), 2u);
+  EXPECT_EQ(Banner(), "重复连接");
+  EXPECT_FALSE(board->LastItemUnit);
+  Wait(1.2f);
+  EXPECT_EQ(Banner(), "");
+}
+
+TEST_F(Linking, ATwoLinkCardTakesAThirdButNoFourth) {
+  const auto card = Card(kTwoLinks);
+  for (const int id : {201, 202, 303, 305}) Link(card, Label(id));
+  EXPECT_THAT(card->Getm_unitIds(), ElementsAre(201, 202, 303));
+  EXPECT_TRUE(card->select);
+}
+
+TEST_F(Linking, ALineIsCutByItsButtonOrByTwoTaps) {
+  const auto card = Card(kLetter, {-400, 0, 0});
+  const auto upper = Label(201, {400, 300, 0}), lower = Label(202, {400, -300, 0});
+  Link(card, upper);
+  Link(card, lower);
+  const auto along = [&](Handle<ItemUnit> label) { return Lerp(Where(card), Where(label), 0.75f); };
+
+  Tap(along(lower));
+  Tap(along(upper));
+  Tap(*board->DelectObj);
+  EXPECT_THAT(card->labelitems, ElementsAre(lower));
+  EXPECT_TRUE(upper->m_units.empty());
+
+  Wait(1);
+  Tap(along(lower));
+  Tap(along(lower));
+  Wait(1);
+  EXPECT_TRUE(threads->lines.empty());
+  EXPECT_EQ(card->StateText->GetText(), "未录入");
+  EXPECT_FALSE(board->DelectObj->ActiveSelf());
+}
+
+TEST_F(Linking, AUnitThatLeavesTakesItsLinesAndItsSelectionAlong) {
+  const auto card = Card(kLetter, {-400, 0, 0});
+  const auto label = Label(201, {400, 0, 0}), other = Label(202);
+  Link(card, label);
+  Tap(Vec2(200, 0));
+  Tap(card->node());
+  ASSERT_TRUE(threads->NowLine && card->select);
+
+  board->DestroyClueItem(kLetter);
+  Tap(other->node());
+  EXPECT_TRUE(threads->lines.empty() && label->m_units.empty() && label->drag->m_line.empty());
+  EXPECT_FALSE(threads->NowLine || board->DelectObj->ActiveSelf());
+}
+
+TEST_F(Dragging, LinesStayAttachedThroughDragPanZoomAndReset) {
+  const auto card = Card(kLetter);
+  const auto label = Label(201);
+  const Vec2 home = Where(card);
+  Link(card, label);
+  const Line& line = *threads->lines.at(0);
+
+  Drag(home + Vec2(20, 0), {520, 100});
+  EXPECT_LT(Length(Where(card) - Vec2(500, 100)), 1);
+  EXPECT_LT(Slack(line), 0.1f);
+
+  Drag({-800, -400}, {-600, -300});
+  EXPECT_LT(Length(Where(card) - Vec2(700, 200)), 1);
+  board->UnitItemParent->SetScale({1.4f, 1.4f, 0});
+  label->node().SetLocalPosition(Vec2(-300, 0));
+  Step();
+  EXPECT_LT(Slack(line), 0.1f);
+
+  board->UnitItemParent->SetScale(1.2f);
+  board->ResetItemPostions();
+  Wait(0.5f);
+  EXPECT_LT(Length(Where(card) - home), 0.1f);
+  EXPECT_LT(Slack(line), 0.1f);
+}
+
+TEST_F(Dragging, ADropPushesTheUnitBelowClear) {
+  const auto dropped = Card(kLetter), below = Card(kPlain);
+  for (const Vec2& miss : {Vec2(-50, 0), Vec2(0, 0)}) {
+    Drag(Where(dropped), Where(below) + miss);
+    Wait(0.4f);
+    EXPECT_FALSE(dropped->SelectImg->node().WorldRect().Overlaps(below->SelectImg->node().WorldRect()));
+  }
+}
+
+TEST_F(Dragging, ALabelThatChangesUnderTheFingerCanBeTouchedAgain) {
+  const auto label = Label(302);
+  input::QueuePress(screen::ToPixel(Where(label)));
+  input::QueueMove(screen::ToPixel({400, 0}));
+  Step();
+  board->RefreshLabelItem(302, 305);
+  Wait(0.6f);
+  input::QueueRelease(screen::ToPixel({400, 0}));
+  Step();
+  Tap(label->node());
+  EXPECT_EQ(board->LastItemUnit, Handle<ItemUnit>(label));
+}
+
+}  // namespace
+}  // namespace dravok
