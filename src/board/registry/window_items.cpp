@@ -1,7 +1,8 @@
 // The registry's creators of what the detail windows hold.
 #include "board/registry/unit_item_manager.h"
 #include "board/units/label_item.h"
-#include "conversations/side/side_window_item.h"
+#include "conversations/chat/chat_side_item.h"
+#include "conversations/mail/mail_side_item.h"
 #include "framework/config/table_rows.h"
 #include "framework/pools/pool_manager.h"
 #include "shell/state/game_manager.h"
@@ -29,9 +30,34 @@ Handle<SideWindowItem> UnitItemManager::CreatSideWindLabelItem(Handle<Node> pare
   return SpawnSide<SideWindowItem>("Item/SideWindLabelItem", parent, id, content, insert, litem);
 }
 
+Handle<ChatSideItem> UnitItemManager::CreatSideChatLabelItem(Handle<Node> parent, int id, const std::string& content,
+                                                             int insert, Handle<LabelItem> litem) {
+  const auto side = SpawnSide<ChatSideItem>("Item/SideChatLabelItem", parent, id, content, insert, litem);
+  ChatSideDic[id] = side;
+  return side;
+}
+
+Handle<MailSideItem> UnitItemManager::CreateMailSideItem(Handle<Node> parent, int id, const std::string& content,
+                                                         int insert, Handle<LabelItem> litem) {
+  const auto side = SpawnSide<MailSideItem>("Item/SideMailLabelItem", parent, id, content, insert, litem);
+  ChatSideDic[id] = side;
+  return side;
+}
+
 Handle<SideWindowItem> UnitItemManager::CreatSideWindThinkItem(Handle<Node> parent) {
   const std::string title = "思绪:" + GameManager::Instance()->GetThinkName();
   return CreatSideWindLabelItem(parent, kThoughtSideId, title, kThoughtSideId, nullptr);
+}
+
+void UnitItemManager::RefreshChatItem(int id, int newid) {
+  const auto side = ChatSideDic.at(id).As<ChatSideItem>();
+  if (!side) return;
+  side->OpenRefresh(Owned(this, [this, side, id, newid] {
+    ChatSideDic.erase(id);
+    side->Init(newid, labelItemCfgs.at(newid)->Title, side->insertid, side->labelitem);
+    ChatSideDic[newid] = side;
+    side->OnRefresh();
+  }));
 }
 
 void UnitItemManager::DestroyChatItem(int id) {
