@@ -121,7 +121,7 @@ void Painter::Box(const Rect& rect, const BoxStyle& style, std::initializer_list
   if (!clip_.Overlaps({centre - reach / 2.f - softness, centre + reach / 2.f + softness})) return;
 
   const bool has_picture = !style.picture.empty();
-  Raster raster{rasters_.AtlasTexture(), {Atlas::kWhite, Atlas::kWhite}};
+  Raster raster{rasters_.AtlasTexture(), {TextureAtlas::kWhite, TextureAtlas::kWhite}};
   if (has_picture) raster = PictureFor(style.picture, snapped_ ? size : rect.Size() * raster_scale_);
   if (!raster.texture) return;
   if (snapped_) Snap(centre, size, has_picture && !style.is_tile);
@@ -187,7 +187,8 @@ void Painter::Line(Vec2 from, Vec2 to, float width, Color color) {
                      .half_size = {length / 2 + radius, radius},
                      .radius = radius,
                      .color = Premultiply(color, opacity_)};
-  AddShape(shape, along, {along.y, -along.x}, 0.5f, {rasters_.AtlasTexture(), {Atlas::kWhite, Atlas::kWhite}});
+  AddShape(shape, along, {along.y, -along.x}, 0.5f,
+           {rasters_.AtlasTexture(), {TextureAtlas::kWhite, TextureAtlas::kWhite}});
 }
 
 Raster Painter::PictureFor(std::string_view path, Vec2 size) {

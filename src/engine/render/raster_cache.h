@@ -9,7 +9,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "engine/render/atlas.h"
+#include "engine/render/texture_atlas.h"
 #include "engine/text/font.h"
 
 namespace dravok {
@@ -49,7 +49,7 @@ class RasterCache {
   Raster AddToAtlas(const Bitmap& bitmap);
 
   TextureFactory make_texture_;
-  std::optional<Atlas> atlas_;
+  std::optional<TextureAtlas> atlas_;
   bool full_ = false;
   long frame_ = 0;
   long emptied_in_frame_ = -1;

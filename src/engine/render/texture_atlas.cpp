@@ -1,4 +1,4 @@
-#include "engine/render/atlas.h"
+#include "engine/render/texture_atlas.h"
 
 #include <algorithm>
 
@@ -9,11 +9,12 @@ constexpr int kShelfStep = 8;
 
 }  // namespace
 
-Atlas::Atlas(const TextureFactory& make_texture, int side) : side_(side), texture_(make_texture(side, side)) {
+TextureAtlas::TextureAtlas(const TextureFactory& make_texture, int side)
+    : side_(side), texture_(make_texture(side, side)) {
   Add(Bitmap(2, 2, {255, 255, 255, 255}));
 }
 
-std::optional<Rect> Atlas::Add(const Bitmap& bitmap) {
+std::optional<Rect> TextureAtlas::Add(const Bitmap& bitmap) {
   Shelf* shelf = ShelfFor(bitmap.width + 2, bitmap.height + 2);
   if (!shelf) return std::nullopt;
 
@@ -26,7 +27,7 @@ std::optional<Rect> Atlas::Add(const Bitmap& bitmap) {
   return Rect{corner, corner + Vec2(bitmap.width, bitmap.height)};
 }
 
-Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
+TextureAtlas::Shelf* TextureAtlas::ShelfFor(int width, int height) {
   height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : shelves_) {
     if (shelf.height == height && shelf.used + width <= side_) return &shelf;

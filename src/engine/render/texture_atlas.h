@@ -11,12 +11,12 @@ namespace dravok {
 
 // One square texture that many small bitmaps share, so that they can be drawn in one call. They are packed on shelves
 // of like height and are never taken out: a full atlas is replaced.
-class Atlas {
+class TextureAtlas {
  public:
   // A texel that is always opaque white, for shapes that have no picture.
   static constexpr Vec2 kWhite{2, 2};
 
-  Atlas(const TextureFactory& make_texture, int side);
+  TextureAtlas(const TextureFactory& make_texture, int side);
 
   // Answers the texels that the bitmap was given, or nothing when there is no room. A clear texel surrounds them.
   std::optional<Rect> Add(const Bitmap& bitmap);
