@@ -37,7 +37,8 @@ TEST_F(LetterWindow, LinkedLabelsExplainPassagesAndLightUpForTheTask) {
   Link(card, Label(303));
   Link(card, Label(201));
   Open(card);
-  EXPECT_EQ(letter->MainText->GetText(), "只剩<color=#67C64C> 背包 </color>。\n又是<color=#67C64C> 背包 </color>，别的。");
+  EXPECT_EQ(letter->MainText->GetText(),
+            "只剩<color=#67C64C> 背包 </color>。\n又是<color=#67C64C> 背包 </color>，别的。");
   ASSERT_EQ(letter->sidewinds.size(), 2u);
   const auto lit = [&](int i) { return letter->sidewinds[i]->LabelImg->GetColor() == letter->sidewinds[i]->colors[0]; };
   EXPECT_TRUE(!lit(0) && lit(1));

@@ -1,8 +1,8 @@
 #include "board/drag_back_ground.h"
 #include "board/units/drag.h"
 #include "board_test.h"
-#include "engine/input/input.h"
 #include "engine/app/screen.h"
+#include "engine/input/input.h"
 
 namespace dravok {
 namespace {

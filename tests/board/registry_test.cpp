@@ -87,7 +87,7 @@ TEST_F(Registry, ChangingIdsNeverLeavesAStray) {
   const auto first = Label(201), second = Label(202);
   board->RefreshLabelItem(201, 202);
   board->RefreshLabelItem(202, 201);
-  Wait(1);
+  Wait(0.3f);
   EXPECT_EQ(board->FindLabelUnit(202), Handle<ItemUnit>(first));
   EXPECT_EQ(board->FindLabelUnit(201), Handle<ItemUnit>(second));
   EXPECT_EQ(Banner(), "线索刷新");
