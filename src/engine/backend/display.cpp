@@ -11,6 +11,11 @@
 #include "engine/render/painter.h"
 #include "engine/text/font_face.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end, or the leak checker could not tell its leaks from ours by name.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace dravok {
 namespace {
 
