@@ -17,17 +17,19 @@ using kit::At;
 
 // The size that the settings mark until the player chooses one.
 constexpr int kUsualSize = 1;
+constexpr Color kLamplight = Color::Hex(0x7D94AA, 0.1f);
 
-// Five columns, each wide enough for the longest title, filled from the middle outward. The very middle comes last, for
-// the stone and the clock, and so does the bottom, where the monologue passes.
+// Five columns, each wide enough for the longest title, filled from the middle outward. The first cards form an arc and
+// the first labels a row, with room for the threads between them. The very middle comes last, for the stone and the
+// clock, and so does the bottom, where the monologue passes.
 constexpr Vec2 kCardSlots[] = {
-    {0, 205},   {-285, 25}, {285, 10},    {-285, 245}, {285, 230},   {-570, 175}, {570, 195}, {-570, -40},
-    {570, -20}, {0, -252},  {-285, -248}, {285, -257}, {-570, -312}, {570, -298}, {0, 1},
+    {0, 205},  {-285, 245}, {285, 230},   {-570, 175}, {570, 195},   {-570, -40}, {570, -20}, {-268, 25},
+    {268, 10}, {0, -252},   {-300, -248}, {300, -257}, {-570, -312}, {570, -298}, {0, 1},
 };
 constexpr Vec2 kLabelSlots[] = {
-    {0, -152}, {-285, -146}, {285, -158}, {-570, -138}, {570, -120}, {-285, -74}, {285, -87},   {-570, 75},
-    {570, 95}, {-570, -212}, {570, -195}, {-285, 140},  {285, 125},  {0, 322},    {-570, 292},  {570, 312},
-    {0, -347}, {-285, -346}, {285, -353}, {-570, -408}, {570, -395}, {0, -417},   {-285, -418}, {285, -425},
+    {0, -152},  {-285, -146}, {285, -158}, {-570, -138}, {570, -120}, {-570, -212}, {570, -195},  {-285, -74},
+    {285, -87}, {-570, 75},   {570, 95},   {-285, 140},  {285, 125},  {-570, 292},  {570, 312},   {0, 322},
+    {0, -348},  {-285, -346}, {285, -353}, {-570, -408}, {570, -395}, {0, -418},    {-285, -418}, {285, -425},
 };
 constexpr Vec2 kLabelRoom{270, 44};
 
@@ -41,10 +43,10 @@ std::vector<Handle<Node>> AddSlots(Node& parent, std::span<const Vec2> places, V
 
 // They move with the board, so that a pan shows even where nothing lies.
 void AddPinholes(Node& parent) {
-  constexpr float kHoles = 200;
-  constexpr float kPitch = 64;
-  auto& holes = kit::AddBox(parent, "Pinholes", At({0, 0}, Vec2(kHoles * kPitch))).Add<RawImage>();
-  holes.SetSprite({"Pictures/board/pinholes"}).SetUv({{0, 0}, Vec2(kHoles)}).SetColor(theme::kDim.WithAlpha(0.24f));
+  constexpr Vec2 kTiles{20, 14};
+  constexpr float kTileSide = 240;
+  auto& holes = kit::AddBox(parent, "Pinholes", At({0, 0}, kTiles * kTileSide)).Add<RawImage>();
+  holes.SetSprite({"Pictures/board/pinholes"}).SetUv({{0, 0}, kTiles}).SetColor(theme::kDim.WithAlpha(0.24f));
   holes.catches_pointer = false;
 }
 
@@ -61,7 +63,7 @@ Button& AddCutButton(Node& parent) {
 UnitItemManager& BuildBoard(Node& layer) {
   auto& board = layer.Add<UnitItemManager>();
   board.BackCanelBtn = kit::AddTapArea(layer, "Backdrop", kit::Whole());
-  kit::AddPicture(layer, "Lamplight", kit::Whole(), "Pictures/board/lamplight");
+  kit::AddShape(layer, "Lamplight", At({0, 30}, {1300, 640}), kLamplight, 320).SetSoftness(700);
 
   board.pan = layer.Add<DragBackGround>();
   board.pan->rt = AddPlane(layer, "Pan");

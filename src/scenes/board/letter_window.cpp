@@ -13,6 +13,7 @@ using kit::Whole;
 
 constexpr Vec2 kFrameSize{kWindowSize.x, 880};
 constexpr float kInset = 60;
+constexpr theme::TextStyle kLetter{Font::kSerif, 36, theme::kPaper, 1.8f};
 constexpr Vec2 kButtonSize{220, 80};
 constexpr Vec2 kTabSize{-InquiryItem::kTabRestX, 60};
 
@@ -69,7 +70,7 @@ LetterItemUI& BuildLetterWindow(Node& layer) {
   window.Npos = {kInset - kFrameSize.x / 2, top - 24};
   window.Dpos = window.Npos + Vec2(0, 12);
   const kit::Spot page = At(anchor::kTopLeft, {0, 0}, {kFrameSize.x - 2 * kInset, 620});
-  window.MainText = kit::AddText(frame, "Document", page, theme::kDocument, "", anchor::kTopLeft).SetShrinkLimit(26);
+  window.MainText = kit::AddText(frame, "Document", page, kLetter, "", anchor::kTopLeft).SetShrinkLimit(26);
 
   window.CompleteObj = AddStamp(frame);
   window.inquiryitem = AddInquiry(frame);

@@ -15,7 +15,7 @@ UnitUIManager& BuildWindowDispatcher(Node& layer) {
   CanvasGroup& backdrop = kit::AddOverlay(layer, "Backdrop");
   // Not quite clear, so that it keeps the pointer off the board from its first frame on.
   backdrop.SetAlpha(0.5f);
-  kit::AddShade(backdrop.node());
+  kit::AddShade(backdrop.node(), theme::kShade.WithAlpha(0.91f));
   dispatcher.BackGround = backdrop.node();
   return dispatcher;
 }
