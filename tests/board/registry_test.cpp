@@ -1,4 +1,7 @@
+#include <random>
+
 #include "board_test.h"
+#include "scenes/kit/kit.h"
 #include "shell/state/game_manager.h"
 #include "story/events/game_event.h"
 
@@ -117,6 +120,52 @@ TEST_F(Registry, AThoughtTurnsALabelUntilItIsUnlinked) {
   threads->DeletLineUnit(threads->lines.at(0));
   Wait(0.5f);
   EXPECT_THAT(Ids(board->LabelItemsDic), ElementsAre(302));
+}
+
+TEST_F(Registry, TheBooksStayRightUnderInputFasterThanTheAnimations) {
+  std::mt19937 random(7);
+  const auto any = [&](std::vector<int> ids) { return ids[random() % ids.size()]; };
+  const auto card = [&] { return any({3, kPlain, kThought, kLetter, kTwoLinks}); };
+  const auto label = [&] { return any({201, 202, 302, 303, 305, 306}); };
+  const auto somewhere = [&] {
+    const auto units = board->UnitItemParent->GetAllInChildren<ItemUnit>();
+    if (units.empty()) return Vec2(0, 0);
+    // On a unit, or between two, where their line may be.
+    return Lerp(Where(units[random() % units.size()]), Where(units[random() % units.size()]), random() % 4 ? 0 : 0.5f);
+  };
+  const std::vector<Action> moves{
+      [&] { board->GiveClue(card()); },
+      [&] { board->GiveLabel(label()); },
+      [&] { board->GiveLabel(label()); },
+      [&] { board->DestroyClueItem(card()); },
+      [&] { board->DestroyLabelItem(label()); },
+      [&] { board->RefreshClueItem(card(), card()); },
+      [&] { board->RefreshLabelItem(label(), label()); },
+      [&] { board->ResetItemPostions(); },
+      [&] {
+        GameManager::Instance()->Think = any({0, 2, 3});
+      },
+      [&] { Drag(somewhere(), somewhere()); },
+  };
+  // Only the letter window is in this scene.
+  ui->ThinkItemUI = kit::AddOverlay(Root(), "Thought").node().Add<ItemUIBase>();
+
+  for (int move = 1; move <= 3000; ++move) {
+    random() % 3 ? Tap(somewhere()) : moves[random() % moves.size()]();
+    if (random() % 2) {
+      letter->Close();
+      ui->ThinkItemUI->Close();
+    }
+    if (move % 100 != 0) continue;
+    Wait(1.5f);
+    ASSERT_EQ(UnitsOnBoard(), std::ssize(board->ClueItemsDic) + std::ssize(board->LabelItemsDic)) << move;
+    std::size_t ends = 0;
+    for (const auto& unit : board->UnitItemParent->GetAllInChildren<ItemUnit>()) {
+      ends += unit->m_units.size();
+      ASSERT_EQ(unit->node().Get<CanvasGroup>()->Alpha(), 1) << move;
+    }
+    ASSERT_EQ(ends, 2 * threads->lines.size()) << move;
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using kit::At;
 
 // The size that the settings mark until the player chooses one.
 constexpr int kUsualSize = 1;
-constexpr Color kLamplight = Color::Hex(0x7D94AA, 0.1f);
+constexpr Color kLamplight = Color::Hex(0x6F93B8, 0.07f);
 
 // Five columns, each wide enough for the longest title, filled from the middle outward. The first cards form an arc and
 // the first labels a row, with room for the threads between them. The very middle comes last, for the stone and the
