@@ -55,6 +55,7 @@ MenuItemUI& AddLink(Node& panel, int index) {
 
 void AddCommunityPanel(Node& parent, MainUI& menu) {
   menu.JoinItemsCanvas = AddOverlay(parent, "Community");
+  AddShade(menu.JoinItemsCanvas->node(), theme::kShade.WithAlpha(0.7f));
   const Spot spot = At({390, 0}, {960, 560});
   AddShadow(menu.JoinItemsCanvas->node(), spot);
   Node& panel = AddPanel(menu.JoinItemsCanvas->node(), "Panel", spot).node();
@@ -82,6 +83,7 @@ MainUI& BuildMenuEntries(Node& back, Node& front) {
   for (int index = 0; index < std::ssize(menu.Items); ++index) menu.Items[index] = AddEntry(column, index);
   AddJoinTip(back, menu);
   AddCommunityPanel(front, menu);
+  column.BringToFront();
   return menu;
 }
 

@@ -40,7 +40,7 @@ void BuildMenuScene(Node& root) {
   screens.AchievementCanvas = AddScreen(root, "Achievements");
   BuildAchievementsScreen(screens.AchievementCanvas->node());
 
-  BuildMenuEntries(home, AddBox(root, "Menu", At({0, 0}, screen::kDesignSize)));
+  BuildMenuEntries(home, AddBox(root, "Menu", Whole()));
   screens.popWindowUI = BuildPopWindow(root);
 }
 

@@ -64,11 +64,11 @@ TimeUILabelItem& AddNode(Node& map, const NodeLook& look) {
   item.MainText = CaptionOf(button).SetFontSize(28).SetShrinkLimit(20);
   item.MainText->node().Stretch({8, 34, 8, 8});
   item.UnlockImg = AddShape(node, "Frame", Whole(), kWhite, theme::kRadius).SetOutline(3);
-  item.UnlockColors = {theme::kPencil, look.lit};
+  item.UnlockColors = {theme::kEdge, look.lit};
   item.LinePoint = node;
   item.LinePoints = {AddBox(node, "In", At(anchor::kLeft, {0, 0}, {0, 0})),
                      AddBox(node, "Out", At(anchor::kRight, {0, 0}, {0, 0}))};
-  item.title_veil = AddText(node, "Veil", Whole({8, 34, 8, 8}), theme::kBody.In(theme::kPencil), "？？？").node();
+  item.title_veil = AddText(node, "Veil", Whole({8, 34, 8, 8}), theme::kBody.In(theme::kPencil), "? ? ?").node();
   item.Setlcok(true);
   return item;
 }
@@ -137,7 +137,7 @@ TimeLineUI& BuildTimelineScreen(Node& screen) {
   AddEndings(map, timeline);
 
   Node& page = AddBox(screen, "Page", At({0, 0}, screen::kDesignSize));
-  AddText(page, "Title", At(anchor::kTopLeft, {56, -24}, {400, 84}), theme::kTitle.Sized(56), "时间线", anchor::kLeft);
+  AddText(page, "Title", At(anchor::kTopLeft, {56, -20}, {400, 84}), theme::kTitle.Sized(56), "时间线", anchor::kLeft);
   timeline.EventText = AddText(page, "Events", At(anchor::kTopRight, {-330, -36}, {280, 60}), theme::kStrong);
   timeline.EndText =
       AddText(page, "Endings", At(anchor::kTopRight, {-40, -36}, {280, 60}), theme::kStrong.In(theme::kFound));

@@ -40,10 +40,12 @@ LineUnitData::End EndKind(const Handle<ItemUnit>& unit) {
   return unit.As<LabelItem>() ? LineUnitData::kLabel : LineUnitData::kOther;
 }
 
-// The thought state is not saved, so a label with thought variants goes back to the one that it was made as.
-int SavedId(const Handle<ItemUnit>& unit, int id) {
+// The thought state is not saved, so a label with thought variants goes back to the one that it was made as. Any other
+// label that is changing its id is saved as what it becomes.
+int SavedId(const Handle<ItemUnit>& unit) {
   const Handle<LabelItem> label = unit.As<LabelItem>();
-  return label && label->ThinkRefresh.size() > 1 ? label->ThinkRefresh.at(0) : id;
+  if (!label) return unit->ID;
+  return label->ThinkRefresh.size() > 1 ? label->ThinkRefresh.at(0) : label->ComingID();
 }
 
 std::vector<ClueData> Cards(const UnitItemManager& board) {
@@ -62,8 +64,7 @@ std::vector<LabelData> Labels(const UnitItemManager& board) {
     // The clock and the dial make their own labels again.
     if (!label) continue;
     const Vec2 place = PlaceOnBoard(label->node(), board.LabelItemParentTr);
-    records.push_back({SavedId(label, id), static_cast<int>(place.x), static_cast<int>(place.y),
-                       LabelData::kPlain});
+    records.push_back({SavedId(label), static_cast<int>(place.x), static_cast<int>(place.y), LabelData::kPlain});
   }
   return records;
 }
@@ -73,9 +74,9 @@ std::vector<LineUnitData> Lines(const LineUnitManager& manager) {
   std::vector<LineUnitData> records;
   for (const Handle<Line>& line : manager.lines) {
     if (!line || !line->itemA || !line->itemB) continue;
-    records.push_back({.ItemA = SavedId(line->itemA, line->itemA->ID),
+    records.push_back({.ItemA = SavedId(line->itemA),
                        .ItemAType = EndKind(line->itemA),
-                       .ItemB = SavedId(line->itemB, line->itemB->ID),
+                       .ItemB = SavedId(line->itemB),
                        .ItemBType = EndKind(line->itemB)});
   }
   return records;

@@ -11,7 +11,7 @@
 namespace dravok {
 
 // The steps of the on-device achievement for asking for hints.
-inline constexpr int kHintsForAchievement = 10;
+inline constexpr int kHintsForAchievement = 5;
 
 // The services that the game talks to. They start as the on-device ones; a port to a store, or a test, puts its own in
 // their place before the menu scene loads.

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "board/lines/line_unit_manager.h"
+#include "board/registry/unit_item_manager.h"
+#include "board/units/label_item.h"
+#include "engine/app/files.h"
+#include "shell/archive/archive_file.h"
+#include "shell/archive/archive_manager.h"
+#include "shell/host/game_base.h"
+#include "shell/state/game_line_manager.h"
+#include "shell/state/game_manager.h"
+#include "support/game_test.h"
+
+namespace dravok {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+// Chapter 2, in the deep layer: the thought card, another card linked with a label, and the stone.
+LevelData Chapter2() {
+  return {.Page = 2,
+          .CompleteEventids = {201},
+          .CompleteClueIds = {201},
+          .Memory = 1,
+          .gameline = {{2, 21}},
+          .San = -10,
+          .clueItems = {{7, 0, 0, ClueData::kStone}, {203, 380, 150, 1}, {205, -350, 140, 1}},
+          .labelItems = {{202, 300, -200, 1}, {204, -300, -210, 1}},
+          .lineunit = {{0, 204, LineUnitData::kLabel, 205, LineUnitData::kCard}},
+          .MainStep = 203,
+          .Step = 2};
+}
+
+class Saving : public GameTest {
+ protected:
+  void Continue(const LevelData& level) {
+    const std::string json = archive::ToJson(SaveData{.levelData = level});
+    files::WriteAtomically(ArchiveManager::ArchivePath(), archive::Seal(json, ArchiveManager::Encrypt()));
+    ASSERT_TRUE(Play("press 开始游戏 继续游戏\nexpect scene game\nwait 2"));
+  }
+
+  static LevelData Saved() { return ArchiveManager::LoadArchive().value().levelData.value(); }
+};
+
+TEST_F(Saving, WhatIsRestoredIsSavedAgainTheSame) {
+  ArchiveManager::NotSave = true;  // As an earlier game in this process leaves it.
+  Continue(Chapter2());
+  std::filesystem::remove(ArchiveManager::ArchivePath());
+  ASSERT_TRUE(Play("expect line 205 204\npause"));
+  EXPECT_EQ(Saved(), Chapter2());
+  EXPECT_EQ(ArchiveManager::LoadGameArchive().value().gameData->MaxPage, 2);
+}
+
+TEST_F(Saving, AThoughtVariantIsSavedAsItsBaseLabelEvenWhileItChanges) {
+  Continue(Chapter2());
+  const Handle<UnitItemManager> board = UnitItemManager::Instance();
+  const Handle<LabelItem> label = board->FindLabelUnit(202).As<LabelItem>();
+  LineUnitManager::Instance()->CreatLineUnit(board->FindClueUnit(203), label);
+  label->OnThinkRefresh(2);
+  for (const float seconds : {0.1f, 1.f}) {
+    Wait(seconds);
+    const LevelData level = ArchiveManager::GetLevelData();
+    EXPECT_THAT(level.labelItems, testing::UnorderedElementsAreArray(Chapter2().labelItems));
+    EXPECT_EQ(level.lineunit.back().ItemB, 202);
+  }
+  EXPECT_EQ(label->ID, 227);
+}
+
+TEST_F(Saving, ALabelThatTheStoryIsChangingIsSavedAsWhatItBecomes) {
+  Continue(Chapter2());
+  UnitItemManager::Instance()->RefreshLabelItem(204, 205);
+  const LevelData level = ArchiveManager::GetLevelData();
+  EXPECT_THAT(level.labelItems, ElementsAre(Field(&LabelData::ID, 202), Field(&LabelData::ID, 205)));
+  EXPECT_EQ(level.lineunit.at(0).ItemA, 205);
+}
+
+TEST_F(Saving, LeavingWithoutACardOrBehindTheGateKeepsTheLevelButSavesTheTimeline) {
+  Continue(Chapter2());
+  GameManager::Instance()->San = 40;
+  ArchiveManager::NotSave = true;
+  ASSERT_TRUE(Play("pause"));
+  EXPECT_EQ(Saved(), Chapter2());
+
+  ArchiveManager::NotSave = false;
+  UnitItemManager::Instance()->DestroyAllClueItem();
+  GameLineManager::Instance()->OpenGameLine(100, 5);
+  ASSERT_TRUE(Play("press 设置 返回主菜单\nexpect scene menu"));
+  EXPECT_EQ(Saved(), Chapter2());
+  EXPECT_THAT(ArchiveManager::LoadGameArchive().value().gameData->allgameline, ElementsAre(GameLineData{100, 5}));
+  EXPECT_FALSE(GameBase::Instance());
+}
+
+TEST_F(Saving, AnOpenReportComesBackWithItsSanityAndDoesNotHauntTheNextGame) {
+  LevelData level = Chapter2();
+  level.b_white = true;
+  level.whiteindex = 1;
+  Continue(level);
+  EXPECT_TRUE(Play("expect sanity -10\nexpect node 2 21\nexpect no card 205"));
+  EXPECT_TRUE(GameManager::Instance()->b_white);
+
+  GameManager::Instance()->NewGame();
+  EXPECT_FALSE(GameManager::Instance()->b_white);
+  EXPECT_EQ(GameManager::Instance()->memory, Memory::Shallow);
+}
+
+TEST_F(Saving, AContinueWhoseArchiveHasGoneEndsAtTheMenu) {
+  GameManager::Instance()->EnterSavedGame();
+  EXPECT_TRUE(Play("wait 1\nexpect scene menu\nexpect control 开始游戏"));
+}
+
+TEST_F(Saving, ReloadingTheSceneKeepsTheHostAndOpensTheChapterAskedFor) {
+  Continue(Chapter2());
+  const Handle<GameBase> host = GameBase::Instance();
+  log_.clear();
+  GameManager::Instance()->EnterChapter(7);
+  EXPECT_TRUE(Play("expect chapter 7\nexpect main-step 701\nexpect no card 205"));
+  EXPECT_TRUE(host && host == GameBase::Instance());
+  EXPECT_FALSE(Logged("开始初始化"));
+}
+
+}  // namespace
+}  // namespace dravok
