@@ -18,6 +18,10 @@ std::string ConfigManager::ReadTable(std::string_view table) {
 
 void ConfigManager::ReadRows(std::string_view table, std::string_view text, bool keyed,
                              const std::function<BaseResData&()>& add_row) {
+  // Some editors put a byte order mark in front, which would turn the first id into 0.
+  constexpr std::string_view kByteOrderMark = "\uFEFF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+
   std::set<int> ids;
   int number = 0;
   for (const std::string& line : Split(text, '\n')) {

@@ -35,6 +35,8 @@ class DebugEX {
     line += " >>>";
     if constexpr (std::is_enum_v<T>) {
       line += fmt::format("{}", static_cast<int>(value));
+    } else if constexpr (std::is_same_v<T, bool>) {
+      line += value ? "True" : "False";
     } else if constexpr (!std::is_null_pointer_v<T>) {
       line += fmt::format("{}", value);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "framework/resources/asset.h"
 
 namespace dravok {
 
@@ -32,6 +33,8 @@ class GameObjectPool {
   // Leaves `num` spawned objects under the pool's node, active and not parked.
   void Spawn(const std::string& path, int num);
   void InitPerfab(const std::string& path, int num) { Spawn(path, num); }
+  Handle<Node> Spawn(const Asset& obj) { return Spawn(obj.path); }
+  void Spawn(const Asset& obj, int num) { Spawn(obj.path, num); }
 
   // Parks the node, or destroys it and returns false when there is no room for it. Either way its tweens and delayed
   // calls end. Handing back a parked node does nothing.

@@ -22,7 +22,8 @@ void PoolManager::InitData() {
 
 void PoolManager::InitByPoolObj() {
   for (const PoolItem& item : pooldata->PoolItems) {
-    if (!item.path.empty()) objpool.at(item.PoolIndex - 1)->Spawn(item.path, item.num);
+    const std::string& path = item.path.empty() ? item.Obj.path : item.path;
+    if (!path.empty()) objpool.at(item.PoolIndex - 1)->Spawn(path, item.num);
   }
 }
 

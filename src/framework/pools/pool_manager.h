@@ -20,6 +20,8 @@ struct PoolItem {
   std::string path;
   int num = 0;
   int PoolIndex = 0;
+  // The template, where `path` is empty.
+  Asset Obj;
 };
 
 // The component of the pool root.

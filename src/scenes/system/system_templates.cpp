@@ -3,10 +3,12 @@
 #include "engine/app/resources.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/camera/camera_control.h"
+#include "framework/debug/fps_gui.h"
 #include "framework/pools/pool_manager.h"
 #include "framework/screens/screen_parts.h"
 #include "framework/screens/ui_manager.h"
 #include "scenes/kit/kit.h"
+#include "scenes/system/weather.h"
 
 namespace dravok {
 namespace {
@@ -31,6 +33,13 @@ void BuildToast(Node& node) {
   node.Add<TipMessageUI>().msgTxt = text;
 }
 
+void BuildFrameRateLabel(Node& node) {
+  constexpr int kAboveToasts = 7000;
+  node.Stretch().SetCanvasOrder(kAboveToasts);
+  const Spot corner = At(anchor::kTopLeft, {20, -20}, {100, 100});
+  node.Add<FPSGUI>().label = AddText(node, "Label", corner, theme::kBody, "", anchor::kTopLeft).SetWrap(false);
+}
+
 }  // namespace
 
 void RegisterSystemTemplates() {
@@ -42,6 +51,8 @@ void RegisterSystemTemplates() {
                               [](Node& node) { node.Add<UIModelBG>().image = AddShade(node, kClear); });
   resources::RegisterTemplate(UIManager::GUIDE_BACKGROUND, [](Node& node) { AddShade(node.Stretch()); });
   resources::RegisterTemplate(UIManager::TIP_UI, BuildToast);
+  resources::RegisterTemplate("System/FPSGUI", BuildFrameRateLabel);
+  resources::RegisterTemplate("Effect/EffectCamera", BuildWeather);
 }
 
 void BuildCamera(Node& root) {

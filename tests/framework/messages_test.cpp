@@ -1,0 +1,88 @@
+#include "framework/framework_test.h"
+#include "framework/messages/msg_manager.h"
+
+namespace dravok {
+namespace {
+
+struct Ear : Component {
+  Action reaction;
+  void Hear(const MsgData&) { reaction(); }
+};
+
+class BusTest : public FrameworkTest {
+ protected:
+  Ear& MakeEar(
+      char letter, Action then = [] {}) {
+    Ear& ear = Root().AddChild("Ear").Add<Ear>();
+    ear.reaction = [this, letter, then] {
+      heard_ += letter;
+      then();
+    };
+    return ear;
+  }
+  void Add(Ear& ear) { bus_.AddObserver(MSGInfo::NEWITEM, {&ear, &Ear::Hear}); }
+  void Remove(Ear& ear) { bus_.RemoveObserver(MSGInfo::NEWITEM, {&ear, &Ear::Hear}); }
+  std::string Send() {
+    bus_.SendMessage(MSGInfo::NEWITEM);
+    return std::exchange(heard_, "");
+  }
+
+  MsgManager& bus_ = *MsgManager::Instance();
+  std::string heard_;
+};
+
+TEST_F(BusTest, CallsEachObserverOnceAndMovesTheLastIntoAGap) {
+  Ear &a = MakeEar('a'), &b = MakeEar('b'), &c = MakeEar('c');
+  for (Ear* ear : {&a, &b, &a, &c}) Add(*ear);
+  EXPECT_EQ(Send(), "abc");
+  Remove(a);
+  EXPECT_EQ(Send(), "cb");
+}
+
+TEST_F(BusTest, ChangesDuringASendHoldFromTheNext) {
+  Ear &leaving = MakeEar('l'), &joining = MakeEar('j');
+  Add(MakeEar('a', [&] {
+    Remove(leaving);
+    Add(joining);
+  }));
+  Add(leaving);
+  EXPECT_EQ(Send(), "al");
+  EXPECT_EQ(Send(), "aj");
+}
+
+TEST_F(BusTest, PassesOverDestroyedAndFailingObservers) {
+  Ear& victim = MakeEar('v');
+  Add(MakeEar('a', [node = Handle(victim.node())] {
+    if (node) node->Destroy();
+    throw std::runtime_error("broken");
+  }));
+  Add(victim);
+  Add(MakeEar('b'));
+  expected_faults_ = 2;
+  EXPECT_EQ(Send(), "ab");
+  Step();
+  EXPECT_EQ(Send(), "ab");
+}
+
+TEST_F(BusTest, InitKeepsOnlyTheScenesStandingObservers) {
+  Add(MakeEar('a'));
+  bus_.AddStandingObserver(MSGInfo::NEWITEM, {&MakeEar('s'), &Ear::Hear});
+  SetUpManager<MsgManager>();
+  EXPECT_EQ(Send(), "s");
+}
+
+TEST_F(BusTest, APayloadArrivesAndDoesNotLeakIntoTheNextSend) {
+  struct Reader : Object {
+    std::string seen;
+    void Read(const MsgData& msg) { seen += std::to_string(msg.arg1) + msg.msg1 + ";"; }
+  } reader;
+  bus_.AddObserver(MSGInfo::REFRESHSIDE, {&reader, &Reader::Read});
+  bus_.SendMessage(MSGInfo::REFRESHSIDE, {.arg1 = 203, .msg1 = "灯塔"});
+  bus_.SendMessage(MSGInfo::REFRESHSIDE, MsgData::Obtain());
+  bus_.SendMessage("");
+  EXPECT_EQ(reader.seen, "203灯塔;0;");
+  EXPECT_TRUE(Logged("A notification name is required"));
+}
+
+}  // namespace
+}  // namespace dravok

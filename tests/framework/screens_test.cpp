@@ -1,0 +1,97 @@
+#include "engine/app/resources.h"
+#include "engine/time/clock.h"
+#include "framework/framework_test.h"
+#include "framework/screens/screen_parts.h"
+#include "framework/screens/ui_manager.h"
+
+namespace dravok {
+namespace {
+
+class ScreenTest : public FrameworkTest {
+ protected:
+  ScreenTest() {
+    resources::RegisterTemplate(UIManager::UI_ROOT, [](Node& node) { node.Stretch(); });
+    resources::RegisterTemplate(UIManager::MODEL_BACKGROUND,
+                                [](Node& node) { node.Add<UIModelBG>().image = node.Add<Image>(); });
+    resources::RegisterTemplate(UIManager::TIP_UI,
+                                [](Node& node) { node.Add<TipMessageUI>().msgTxt = node.Add<Text>(); });
+    SetUpManager<UIManager>();
+  }
+
+  Handle<UIBase> Open(const std::string& name, UIType type = UIType::TypeNormal,
+                      UIStackIndex layer = UIStackIndex::StackNormal) {
+    resources::RegisterTemplate(UIManager::UI_AB_NAME + name, [=](Node& node) {
+      node.AddChild("Frame").SetCanvasOrder(5);
+      UIBase& ui = node.Add<FileUI>();
+      ui.UIType = type;
+      ui.UIStack = layer;
+      ui.zDeep = 10;
+    });
+    return screens_.OpenUI(name);
+  }
+
+  UIManager& screens_ = *UIManager::Instance();
+};
+
+TEST_F(ScreenTest, OpeningAgainBringsAScreenToTheTopOfItsLayer) {
+  const auto a = Open("A"), b = Open("B"), c = Open("C");
+  EXPECT_EQ(c->SortingOrder(), 2040);
+  EXPECT_EQ(Open("A"), a);
+  EXPECT_EQ((std::array{b->SortingOrder(), c->SortingOrder(), a->SortingOrder()}), (std::array{2000, 2020, 2040}));
+  EXPECT_EQ(a->Frame()->CanvasOrder(), 2045);
+  EXPECT_EQ(a->node().LocalPosition().z, -20);
+
+  EXPECT_FALSE(screens_.OpenUI("Absent"));
+  EXPECT_TRUE(Logged("开启ui失败System/UI/Absent"));
+}
+
+TEST_F(ScreenTest, AFullScreenHidesThoseBelowUntilItIsDestroyed) {
+  const auto below = Open("A");
+  const auto full = Open("F", UIType::TypeFullScreen);
+  EXPECT_FALSE(below->node().ActiveSelf());
+  full->Destroy();
+  Step();
+  EXPECT_FALSE(full);
+  EXPECT_TRUE(below->node().ActiveSelf());
+}
+
+TEST_F(ScreenTest, OnlyOneKindOfModalClosesFromItsBackdrop) {
+  for (const UIType type : {UIType::TypeModelStay, UIType::TypeModel}) {
+    const auto modal = Open("Modal", type);
+    int closed = 0;
+    modal->CloseAction = [&] { ++closed; };
+    Wait(0.5f);
+    Tap({800, 400});
+    Tap({800, 400});
+    Wait(0.5f);
+    EXPECT_EQ(modal->node().ActiveSelf(), type == UIType::TypeModelStay);
+    screens_.CloseAllUI();
+    EXPECT_EQ(closed, 1);
+  }
+}
+
+TEST_F(ScreenTest, CachingSparesTheSystemLayerAndYieldsToNewerScreens) {
+  const auto kept = Open("A"), replaced = Open("B"), system = Open("S", UIType::TypeNormal, UIStackIndex::StackSystem);
+  screens_.CacheAllUI();
+  EXPECT_FALSE(kept->node().ActiveSelf() || screens_.CheckUI("A"));
+  EXPECT_TRUE(system->node().ActiveSelf() && screens_.CheckUI("S"));
+
+  const auto newer = Open("B");
+  screens_.RecoverAllUI();
+  Step();
+  EXPECT_TRUE(kept->node().ActiveSelf());
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(screens_.GetUI("B"), newer);
+}
+
+TEST_F(ScreenTest, AToastLastsItsTimeInSlowMotionToo) {
+  clock::SetTimeScale(0.1f);
+  const auto toast = UIManager::ShowTip("已保存");
+  Wait(1.4f);
+  EXPECT_TRUE(toast);
+  Wait(0.2f);
+  EXPECT_FALSE(toast);
+}
+
+}  // namespace
+}  // namespace dravok
