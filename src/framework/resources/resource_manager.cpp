@@ -126,9 +126,19 @@ void ResourceManager::LoadDependenciesAsync(const std::string& name, Action done
     if (--*left == 0) done();
   };
   for (const std::string& dependency : names) {
-    AssetBundleInfo* loaded = Loaded(dependency);
-    if (loaded) ++loaded->m_ReferencedCount;
-    loaded || m_LoadRequests.contains(dependency) ? count_down() : LoadBundleAsync(dependency, count_down);
+    const Action hold = [this, dependency] {
+      if (m_LoadedAssetBundles.contains(dependency)) ++m_LoadedAssetBundles.at(dependency).m_ReferencedCount;
+    };
+    if (m_LoadRequests.contains(dependency)) {
+      // A load that is under way is not waited for: two bundles may depend on each other.
+      m_LoadRequests.at(dependency).push_back(hold);
+      count_down();
+    } else if (Loaded(dependency)) {
+      hold();
+      count_down();
+    } else {
+      LoadBundleAsync(dependency, count_down);
+    }
   }
   count_down();
 }
