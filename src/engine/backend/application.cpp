@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/app/engine.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 
@@ -98,6 +99,9 @@ void Application::React(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           return display_.Invalidate();
       }
+      break;
+    case SDL_AUDIODEVICEREMOVED:
+      if (!event.adevice.iscapture) audio::OnConfigurationChanged().Fire(true);
       break;
     case SDL_QUIT:
     case SDL_APP_TERMINATING:

@@ -41,11 +41,9 @@ Mix_Chunk* Load(const std::string& file) {
   return entry->second.get();
 }
 
-}  // namespace
-
-Device::Device() {
-  is_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+void Open(int buffer_samples) {
+  is_open =
+      SDL_WasInit(SDL_INIT_AUDIO) && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, buffer_samples, nullptr, 0) == 0;
   if (is_open) {
     Mix_AllocateChannels(kChannels);
   } else {
@@ -53,12 +51,29 @@ Device::Device() {
   }
 }
 
-Device::~Device() {
+void Close() {
   chunks.clear();
   channels = {};
   if (is_open) Mix_CloseAudio();
   is_open = false;
+}
+
+}  // namespace
+
+Device::Device() {
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  Open(kBufferSamples);
+}
+
+Device::~Device() {
+  Close();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Reopen(int buffer_samples) {
+  if (!is_open) return;
+  Close();
+  Open(buffer_samples);
 }
 
 void Device::Suspend(bool suspended) {

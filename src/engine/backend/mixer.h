@@ -17,6 +17,9 @@ class Device {
   void Suspend(bool suspended);
 };
 
+// Ends every sound and opens the device again with a buffer of this many samples, if one was open.
+void Reopen(int buffer_samples);
+
 // One playing of a sound. Once that has ended, calls on it do nothing.
 class Voice {
  public:
