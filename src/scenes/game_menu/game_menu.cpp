@@ -42,10 +42,8 @@ void AddSizes(Node& row) {
     Button& button = AddButton(row, fmt::format("Size{}", index), spot, kSizeNames[index]);
     auto& option = button.node().Add<ChooseSignItem>();
     option.Btn = button;
-    option.Signimg = AddShape(button.node(), "Mark", Whole(), theme::kAccent.WithAlpha(0.16f), theme::kRadius)
-                         .SetBorder(3, theme::kAccent)
-                         .node()
-                         .SetActive(false);
+    option.Signimg =
+        AddShape(button.node(), "Mark", Whole(), theme::kAccent, theme::kRadius).SetOutline(4).node().SetActive(false);
     sizes.ChooseItems.push_back(option);
   }
 }

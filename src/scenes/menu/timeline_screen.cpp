@@ -21,10 +21,11 @@ namespace {
 using namespace kit;
 
 // The map is a grid: column n holds chapter n, and rows count from the main line, upward.
-constexpr Vec2 kMapSize{2280, 840};
-constexpr Vec2 kFirstChapterAt{150, -kMapSize.y / 2};
-constexpr Vec2 kGridPitch{236, 120};
+constexpr Vec2 kMapSize{2260, 840};
+constexpr Vec2 kFirstChapterAt{130, -kMapSize.y / 2};
+constexpr Vec2 kGridPitch{228, 120};
 constexpr Vec2 kNodeSize{192, 86};
+constexpr float kLastChapterExtraWidth = 90;
 
 struct BranchSpot {
   int main;
@@ -34,14 +35,14 @@ struct BranchSpot {
 };
 // Each list in the order in which TimeLineUI connects it. The cells keep every connector clear of the other nodes.
 constexpr BranchSpot kBranches[] = {
-    {2, 21, 2, {2, 2}},  {2, 31, 2, {2, 3}},  {2, 41, 3, {3, 3}},  {2, 51, 3, {5, 3}},  {2, 61, 4, {6, 2}},
-    {2, 22, 2, {2, -1}}, {2, 32, 2, {2, -2}}, {2, 42, 3, {3, -2}}, {2, 52, 4, {3, -3}}, {2, 62, 7, {4, -3}},
-    {3, 21, 3, {4, 1}},  {4, 22, 4, {5, -1}}, {4, 32, 7, {6, -1}}, {6, 21, 6, {7, 1}},  {6, 22, 6, {7, 2}},
-    {8, 21, 8, {8, -2}}, {8, 22, 8, {8, 2}},
+    {2, 21, 2, {2, 2}},      {2, 31, 2, {2, 3}},     {2, 41, 3, {3, 3}},  {2, 51, 3, {5, 3}},  {2, 61, 4, {6, 2}},
+    {2, 22, 2, {2, -1}},     {2, 32, 2, {2, -2}},    {2, 42, 3, {3, -2}}, {2, 52, 4, {3, -3}}, {2, 62, 7, {4, -3}},
+    {3, 21, 3, {4, 1}},      {4, 22, 4, {5, -1}},    {4, 32, 7, {6, -1}}, {6, 21, 6, {7, 1}},  {6, 22, 6, {7, 2}},
+    {8, 21, 8, {8.19f, -2}}, {8, 22, 8, {8.19f, 2}},
 };
 // By ending, from 1.
-constexpr Vec2 kEndingCells[] = {{9.4f, 1.5f}, {9.4f, 0.5f}, {9.4f, -0.5f}, {9.4f, -1.5f}, {4, 2},
-                                 {6, 3},       {7, 3},       {5, -3},       {8, -3},       {8, 3}};
+constexpr Vec2 kEndingCells[] = {{9.7f, 1.5f}, {9.7f, 0.5f}, {9.7f, -0.5f}, {9.7f, -1.5f}, {4, 2},
+                                 {6, 3},       {7, 3},       {5, -3},       {8.19f, -3},   {8.19f, 3}};
 
 struct NodeLook {
   std::string name;
@@ -78,6 +79,11 @@ void AddChapters(Node& map, TimeLineUI& timeline) {
     TimeUILabelItem& item = AddNode(map, {fmt::format("Chapter{}", chapter), fmt::format("第 {} 章", chapter),
                                           script::kChapterTitles.at(chapter), theme::kAccent, Vec2(chapter, 0)});
     item.MainText->SetFont(Font::kSansBold);
+    if (chapter == GameManager::kChapterCount) {
+      // Its title is a whole sentence, and there is room to its right.
+      item.node().SetWidth(kNodeSize.x + kLastChapterExtraWidth);
+      item.node().SetAnchoredPosition(item.node().AnchoredPosition() + Vec2(kLastChapterExtraWidth / 2, 0));
+    }
     item.Part = item.MainIndex = chapter;
     timeline.MainLines.push_back(item);
   }
