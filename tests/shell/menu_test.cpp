@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/changes.h"
 #include "shell/archive/archive_manager.h"
 #include "shell/menu/main_ui_manager.h"
 #include "shell/state/game_line_manager.h"
@@ -41,6 +42,9 @@ TEST_F(Menu, TheTimelineLightsWhatWasReachedAndLoadsItsChapter) {
   Relaunch();
 
   ASSERT_TRUE(Play("press 时间线\nexpect text 3/17 1/10\nwait 2"));
+  changes::TakeRedraw();
+  Step(3);
+  EXPECT_FALSE(changes::TakeRedraw()) << "the connectors keep a still screen awake";
   EXPECT_THAT(LitNodes(), testing::UnorderedElementsAre("Chapter1", "Chapter2", "Chapter3", "Branch2-31", "Branch8-22",
                                                         "Ending10"));
   EXPECT_TRUE(Play(R"(
