@@ -138,14 +138,14 @@ Node& BuildLabelBody(LabelItem& label, Draggable draggable) {
   label.SelectImg = kit::AddShape(node, "Paper", spot, label.colors[0], 2).SetBorder(0.6f, theme::kDim);
   Node& paper = label.SelectImg->node();
   kit::AddShape(paper, "Stripe", At(anchor::kLeft, {0, 0}, {kStripe, kLabelHeight}), theme::kThread, 1);
-  label.MainText = kit::AddText(paper, "Title", Whole({kStripe, 0, 0, 0}), kLabelTitle).SetWrap(false);
+  label.Btn = kit::AddTapArea(node, "Label", spot);
+  label.MainText = kit::AddText(label.Btn->node(), "Title", Whole({kStripe, 0, 0, 0}), kLabelTitle).SetWrap(false);
   FitToText& fit = paper.Add<FitToText>(label.MainText);
   fit.fit_width = true;
   fit.fit_height = false;
   fit.margin = {kStripe + 16, 0};
   fit.min_size = {48, 0};
 
-  label.Btn = kit::AddTapArea(node, "Label", spot);
   label.Btn->node().tag = Drag::kUnitTag;
   const Handle<Image> touch = label.Btn->node().Get<Image>();
   touch->touch_margin = {2, 5.5f};
