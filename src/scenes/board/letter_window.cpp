@@ -11,7 +11,9 @@ namespace {
 using kit::At;
 using kit::Whole;
 
-constexpr Vec2 kFrameSize{kWindowSize.x, 880};
+constexpr Vec2 kFrameSize{kWindowSize.x, 850};
+// Clear of the tutorial's note above it.
+constexpr Vec2 kFrameOffset{0, -36};
 constexpr float kInset = 60;
 constexpr theme::TextStyle kLetter{Font::kSerif, 36, theme::kPaper, 1.8f};
 constexpr Vec2 kButtonSize{220, 80};
@@ -39,7 +41,7 @@ InquiryItem& AddInquiry(Node& frame) {
 // It stands above the frame, in the room that the window leaves when it shrinks.
 CanvasGroup& AddThinkPanel(Node& window) {
   CanvasGroup& group = kit::AddOverlay(window, "Thinking");
-  Node& panel = kit::AddBox(group.node(), "Panel", At({0, kFrameSize.y / 2 + 80}, {330, 90}));
+  Node& panel = kit::AddBox(group.node(), "Panel", At(kFrameOffset + Vec2(0, kFrameSize.y / 2 + 80), {330, 90}));
   kit::AddPicture(panel, "Eye", At(anchor::kLeft, {0, 0}, {72, 72}), "Pictures/Icons/think", theme::kAccent);
   kit::AddText(panel, "Caption", Whole({96, 0, 0, 0}), theme::kTitle.In(theme::kAccent).Sized(46), "调查中……",
                anchor::kLeft)
@@ -60,7 +62,7 @@ Node& AddStamp(Node& frame) {
 
 LetterItemUI& BuildLetterWindow(Node& layer) {
   auto& window = AddWindow(layer, "LetterWindow").Add<LetterItemUI>();
-  Node& frame = BuildWindowFrame(window, "file", "File", kFrameSize);
+  Node& frame = BuildWindowFrame(window, "file", "File", kFrameSize, kFrameOffset);
   Node& column = BuildSideColumn(window, frame);
   window.thinksideitem = column.AddChild("Thought").SetActive(false).Add<SideWindowItem>();
   BuildSideLabelBody(*window.thinksideitem);
@@ -69,7 +71,7 @@ LetterItemUI& BuildLetterWindow(Node& layer) {
   const float top = kFrameSize.y / 2 - kWindowHeader;
   window.Npos = {kInset - kFrameSize.x / 2, top - 24};
   window.Dpos = window.Npos + Vec2(0, 12);
-  const kit::Spot page = At(anchor::kTopLeft, {0, 0}, {kFrameSize.x - 2 * kInset, 620});
+  const kit::Spot page = At(anchor::kTopLeft, {0, 0}, {kFrameSize.x - 2 * kInset, 590});
   window.MainText = kit::AddText(frame, "Document", page, kLetter, "", anchor::kTopLeft).SetShrinkLimit(26);
 
   window.CompleteObj = AddStamp(frame);
