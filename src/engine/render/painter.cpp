@@ -140,7 +140,9 @@ void Painter::Box(const Rect& rect, const BoxStyle& style, std::initializer_list
   std::array<HalfPlane, 4> screen_cuts;
   std::size_t count = 0;
   for (const HalfPlane& cut : cuts) screen_cuts.at(count++) = Transformed(cut, to_screen_);
-  AddShape(shape, to_screen_.x_axis / scale_.x, to_screen_.y_axis / scale_.y, has_picture ? 0 : softness / 2, raster,
+  // Room for the edge to fade. A picture is stretched over it, so it gets only what a slanted edge needs.
+  const float margin = !has_picture ? softness / 2 : snapped_ ? 0 : 0.5f;
+  AddShape(shape, to_screen_.x_axis / scale_.x, to_screen_.y_axis / scale_.y, margin, raster,
            std::span(screen_cuts).first(count));
 }
 
