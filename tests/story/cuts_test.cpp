@@ -1,0 +1,164 @@
+#include "scenes/story/slide_show.h"
+#include "shell/archive/archive_manager.h"
+#include "shell/state/game_line_manager.h"
+#include "story/cuts/cg_ui.h"
+#include "story/cuts/choose_ui.h"
+#include "story/cuts/cut_ui.h"
+#include "story/cuts/page_cut.h"
+#include "story/cuts/page_cut_ui.h"
+#include "story/cuts/take_cut.h"
+#include "story/script/dialogues.h"
+#include "story/script/final_choice.h"
+#include "story/script/interludes.h"
+#include "story/story_test.h"
+
+namespace dravok {
+namespace {
+
+using testing::ElementsAre;
+
+class CutsTest : public StoryTest {
+ protected:
+  static CutUI& Cuts() { return *CutUI::Instance(); }
+  static ChooseUI& Choice() { return *UnitUIManager::Instance()->TheEndChooseUI->node().Get<ChooseUI>(); }
+
+  void OfferFinalChoice() {
+    SetBoard(8);
+    Board().CreatWhiteStoneItem(7);
+    ASSERT_TRUE(Play("press card:7\nwait 1"));
+  }
+};
+
+TEST_F(CutsTest, EachChaptersNarrationSetsItsBoardUp) {
+  const struct {
+    int interlude;
+    Ids cards;
+    Ids labels;
+    bool saving;
+  } cases[] = {
+      {1, {1}, {}, true},
+      {2, {201, 202, 203, 205}, {}, true},
+      {3, {301, 302, 303, 304}, {301}, true},
+      {4, {401}, {}, true},
+      {8, {701, 702, 713}, {701}, true},
+      {11, {801, 802, 803}, {}, false},
+      {12, {805, 806, 807, 808}, {}, true},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.interlude);
+    SetBoard(1);
+    Cuts().DoTakeMid(expected.interlude);
+    ASSERT_TRUE(Play("read-on"));
+    EXPECT_EQ(Cards(), expected.cards);
+    EXPECT_EQ(Labels(), expected.labels);
+    EXPECT_EQ(!ArchiveManager::NotSave, expected.saving);
+    EXPECT_TRUE(Play("expect control card:" + std::to_string(expected.cards.front()))) << "something covers the board";
+  }
+}
+
+TEST_F(CutsTest, TappingFastSkipsNoLineAndEndsTheInterludeOnce) {
+  SetBoard(7);
+  Cuts().DoTakeMid(9);
+  script::Lines read;
+  while (!Cuts().midtakes.empty()) {
+    if (Cuts().NextBtn->node().ActiveSelf()) read.push_back(Cuts().MidText->GetText());
+    const bool complete = Cuts().NextBtn->node().ActiveSelf();
+    if (complete) Tap(Vec2{0, 0});
+    Tap(Vec2{0, 0});
+    if (!complete) Wait(8);
+  }
+  EXPECT_EQ(read, script::kInterlude9);
+  EXPECT_EQ(Cuts().takecut->TakeIndex, 1);
+}
+
+TEST_F(CutsTest, SpeakersTakeTurnsAndKeepTheFloorForEachPart) {
+  SetBoard(1);
+  TakeCut& dialogue = *Cuts().takecut;
+  dialogue.takeDic[5] = {"甲@乙", "丙@丁@戊", "己"};
+  Cuts().OpenTakeCut(5);
+  std::vector<std::string> shown;
+  for (Wait(1); dialogue.node().ActiveSelf(); Wait(1)) {
+    shown.push_back(dialogue.YoutakeText->GetText() + "|" + dialogue.MytakeText->GetText());
+    Tap(dialogue.NextBtn->node());
+  }
+  EXPECT_THAT(shown, ElementsAre("甲|", "乙|", "乙|丙", "乙|丁", "乙|戊", "己|戊"));
+  Cuts().OpenTakeCut(8);
+  EXPECT_EQ(dialogue.MytakeText->GetText(), "");
+}
+
+TEST_F(CutsTest, Dialogue6SavesABoardThatCanBePlayedOn) {
+  SetBoard(6);
+  Game().b_white = true;
+  Cuts().OpenTakeCut(6);
+  ASSERT_TRUE(Play("read-on"));
+  Relaunch();
+  Game().EnterSavedGame();
+  EXPECT_TRUE(Play("expect card 601 602"));
+}
+
+TEST_F(CutsTest, Dialogue7EndsInTheWaterTankForWhoeverFollowedIt) {
+  SetBoard(7);
+  GameLineManager::Instance()->OpenGameLine(2, 52);
+  Cuts().MidEndEvent(7);
+  EXPECT_EQ(Cuts().takecut->MynameText->GetText(), script::kUnknownSpeakerName);
+  EXPECT_TRUE(Play("read-on\nexpect node 2 62\nexpect ending 8"));
+}
+
+TEST_F(CutsTest, TheChapterCardFitsItsWordAndThenRunsItsAction) {
+  SetBoard(1);
+  bool done = false;
+  Cuts().DoPageCut("我们会成为怎样的人", [&] { done = true; });
+  Wait(2);
+  EXPECT_FLOAT_EQ(Cuts().pagecutUi->BoxItem->LocalPosition().x, -220);
+  EXPECT_FLOAT_EQ(Cuts().pagecutUi->MaskImgRect->Size().x, 451);
+  Wait(1.6f);
+  EXPECT_FALSE(done);
+  Wait(0.25f);
+  EXPECT_TRUE(done);
+}
+
+TEST_F(CutsTest, TheIntroCardLoadsPointsOnwardAndGoes) {
+  SetBoard(1);
+  int calls = 0;
+  Cuts().ShowPageCut("0", "Dravok", "雨", 6, [&] { ++calls; });
+  Wait(5.3f);
+  EXPECT_FALSE(Cuts().pageCut->OpenNext);
+  Wait(1);
+  EXPECT_EQ(Cuts().pageCut->loadsignTx->GetText(), " next");
+  Wait(1.5f);
+  EXPECT_FALSE(Cuts().pageCut->node().ActiveSelf());
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CutsTest, TheSlideShowPlaysItsRowToTheEnd) {
+  SetBoard(1);
+  CGUI& show = BuildSlideShow(Root());
+  Wait(7);
+  EXPECT_THAT(show.CgText->GetText(), testing::HasSubstr("\n"));
+  EXPECT_EQ(show.CgImg->GetSprite().path, "Pictures/slides/elevator");
+  EXPECT_FALSE(Logged("Cg播放完毕"));
+  Wait(22);
+  EXPECT_EQ(show.CgImg->GetSprite().path, "Pictures/slides/lighthouse");
+  EXPECT_TRUE(Logged("Cg播放完毕"));
+}
+
+TEST_F(CutsTest, OnlyASecondNoAfterTheWarningLeavesTheStone) {
+  OfferFinalChoice();
+  for (int tap = 0; tap < 3; ++tap) Tap(Choice().NoBtn->node());
+  Wait(2);
+  EXPECT_EQ(Choice().LeaveText->GetText(), script::kFinalGiveUp);
+  EXPECT_THAT(Cards(), ElementsAre(7));
+  EXPECT_TRUE(Play("press @Question/No\nread-on\nexpect node 8 21\nexpect ending 9"));
+}
+
+TEST_F(CutsTest, AYesActsOnceAndTheWayToLetGoComesLate) {
+  OfferFinalChoice();
+  for (int tap = 0; tap < 3; ++tap) Tap(Choice().YesBtn->node());
+  EXPECT_THAT(Cards(), ElementsAre());
+  ASSERT_TRUE(Play("read-on 3\nexpect control @Yes1"));
+  EXPECT_FALSE(Choice().LetgoBtn->node().ActiveInHierarchy());
+  EXPECT_TRUE(Play("press @LetGo\nread-on\nexpect ending 10"));
+}
+
+}  // namespace
+}  // namespace dravok

@@ -1,0 +1,132 @@
+#include <fmt/format.h>
+
+#include "shell/archive/archive_manager.h"
+#include "shell/state/game_line_manager.h"
+#include "story/reports/report_answers.h"
+#include "story/reports/report_label_item.h"
+#include "story/reports/white_report_item_ui.h"
+#include "story/story_test.h"
+
+namespace dravok {
+namespace {
+
+using testing::ElementsAre;
+
+class ReportTest : public StoryTest {
+ protected:
+  static WhiteReportItemUI& Report() { return *UnitUIManager::Instance()->WhiteReporItemUI.As<WhiteReportItemUI>(); }
+  static Vec2 PlaceOf(int label) { return Vec2(Board().FindLabelUnit(label)->node().WorldPosition()); }
+
+  void Open(int report, int page = 0) {
+    SetBoard(2);
+    Report().page = page;
+    UnitUIManager::Instance()->OpenWhiteReporItemUI(report);
+    SkipPart();
+  }
+
+  void SkipPart() {
+    Wait(0.4f);
+    Tap(Report().SkipBtn->node());
+    Wait(1);
+  }
+
+  void Answer(int answer) {
+    Drag(PlaceOf(answer), PlaceOf(Report().nowmainitem->ID));
+    SkipPart();
+  }
+
+  // The text stays on its sheet, and the labels on the screen, off the text and off each other.
+  static void ExpectTidyPage() {
+    const Text& text = *Report().ContentText;
+    EXPECT_LE(text.InkRect().Size().y, text.node().Size().y);
+    std::vector<Rect> taken{text.node().WorldRect()};
+    for (const auto& [id, label] : Board().LabelItemsDic) {
+      const Rect paper = label->SelectImg->node().WorldRect();
+      EXPECT_LT(std::max(-paper.min.x, paper.max.x), 960) << id;
+      for (const Rect& other : taken) EXPECT_FALSE(paper.Overlaps(other)) << id;
+      taken.push_back(paper);
+    }
+  }
+};
+
+class EveryReportTest : public ReportTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryReportTest, CanBeReadToItsEndOnTidyPagesAtTheLargestBoardSize) {
+  SetBoard(2);
+  Board().SetSize(3);
+  ArchiveManager::NotSave = false;
+  UnitUIManager::Instance()->OpenWhiteReporItemUI(GetParam());
+  EXPECT_EQ(Game().b_white, GetParam() != 5);
+  EXPECT_EQ(ArchiveManager::NotSave, GetParam() != 5);
+  SkipPart();
+  for (int turn = 0; turn < 30 && !Report().isend; ++turn) {
+    SCOPED_TRACE(fmt::format("page {}, part {}", Report().page, Report().partindex));
+    ExpectTidyPage();
+    if (Report().nowChooseitems.empty()) {
+      ASSERT_TRUE(Play("press 继续"));
+      SkipPart();
+    } else {
+      Answer(Report().nowChooseitems.front()->ID);
+    }
+  }
+  ExpectTidyPage();
+  EXPECT_TRUE(Play("press 结束调查\nexpect card 7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, EveryReportTest, testing::Range(1, 6));
+
+TEST_F(ReportTest, AQuestionIsAnsweredOnceWhicheverLabelIsDragged) {
+  Open(1, 2);
+  Answer(2018);
+  const Handle<ReportLabelItem> other = Report().nowChooseitems.at(0);
+  Drag(PlaceOf(2019), PlaceOf(2021));
+  Report().SubmitChoose(other);
+  SkipPart();
+  Report().SkipOnclick();
+  EXPECT_EQ(Game().San, -10);
+  EXPECT_THAT(Labels(), ElementsAre(2018, 2021));
+  EXPECT_TRUE(Report().ContentText->GetText().ends_with(script::kRewrittenPages.at(2021).back()));
+}
+
+TEST_F(ReportTest, AnotherOwnerOfTheDiaryEndsItsPage) {
+  Open(1, 1);
+  Answer(2010);
+  EXPECT_THAT(Labels(), ElementsAre(2010));
+  EXPECT_TRUE(Play("press 继续\nexpect label 2017"));
+}
+
+TEST_F(ReportTest, AnAnswerDroppedOnAnotherPushesItAside) {
+  Open(1);
+  const Vec2 place = PlaceOf(2003);
+  Drag(PlaceOf(2002), place);
+  Wait(0.5f);
+  EXPECT_THAT(Labels(), ElementsAre(2001, 2002, 2003));
+  EXPECT_FALSE(Board().FindLabelUnit(2002)->SelectImg->node().WorldRect().Overlaps(
+      Board().FindLabelUnit(2003)->SelectImg->node().WorldRect()));
+}
+
+TEST_F(ReportTest, TheNextReportStartsAfresh) {
+  Open(1, 3);
+  Answer(2016);
+  ASSERT_TRUE(Play("press 结束调查\nwait 2"));
+  UnitUIManager::Instance()->OpenWhiteReporItemUI(3);
+  SkipPart();
+  EXPECT_EQ(Report().ContentText->GetText(), script::kReport3[0][0]);
+  Answer(4002);
+  EXPECT_EQ(Report().NextText->GetText(), "继续");
+}
+
+TEST_F(ReportTest, AnswersFollowABranchOnlyFromItsEarlierNode) {
+  SetBoard(2);
+  GameLineManager& timeline = *GameLineManager::Instance();
+  ApplyReportAnswer(3032);
+  EXPECT_FALSE(timeline.ExitGameLine(2, 42));
+  EXPECT_TRUE(timeline.ExitGameLine(1000, 302));
+  timeline.OpenGameLine(2, 22);
+  for (const int answer : {2022, 3032, 4014}) ApplyReportAnswer(answer);
+  EXPECT_TRUE(timeline.ExitGameLine(2, 52));
+  EXPECT_EQ(Game().San, -50);
+}
+
+}  // namespace
+}  // namespace dravok

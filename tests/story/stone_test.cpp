@@ -1,0 +1,79 @@
+#include "story/reports/white_report_item_ui.h"
+#include "story/stone/dravok_ui.h"
+#include "story/stone/item_back_ui.h"
+#include "story/stone/stone_clue_item.h"
+#include "story/story_test.h"
+
+namespace dravok {
+namespace {
+
+using testing::ElementsAre;
+
+class StoneTest : public StoryTest {
+ protected:
+  static DravokUI& Window() { return *UnitUIManager::Instance()->DravokUI.As<DravokUI>(); }
+  static WhiteReportItemUI& Report() { return *UnitUIManager::Instance()->WhiteReporItemUI.As<WhiteReportItemUI>(); }
+};
+
+TEST_F(StoneTest, TouchingItLeadsToTheChaptersReportOnce) {
+  const struct {
+    int chapter;
+    Ids labels;
+    int report;
+    int first_question;
+  } cases[] = {{2, {235, 236, 231}, 1, 2001}, {2, {}, 1, 2001}, {3, {}, 2, 3001}, {7, {}, 4, 7001}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.chapter);
+    SetBoard(expected.chapter, {}, expected.labels);
+    Board().CreatDravokItem(7);
+    ASSERT_TRUE(Play("open 7\npress @Touch\nread-on 8"));
+    EXPECT_EQ(Report().ID, expected.report);
+    EXPECT_EQ(Report().ContentText->GetText(), Report().nowrep.front());
+    EXPECT_EQ(Labels().front(), expected.first_question);
+    EXPECT_THAT(Cards(), ElementsAre());
+  }
+}
+
+TEST_F(StoneTest, ItsWindowIsWholeAgainInTheNextChapter) {
+  SetBoard(1, {2}, {1});
+  Board().CreatDravokItem(7);
+  ASSERT_TRUE(Play("open 7\npress @Touch\nread-on 9\nexpect chapter 2"));
+  EXPECT_THAT(Cards(), ElementsAre(201, 202, 203, 205));
+  Board().CreatDravokItem(7);
+  ASSERT_TRUE(Play("open 7\nexpect control @Touch"));
+  EXPECT_TRUE(Window().StoneParentCanvas->node().ActiveInHierarchy());
+  EXPECT_EQ(Window().StoneParentCanvas->Alpha() * Window().StoneCanvas->Alpha() * Window().StoneText->GetColor().a, 1);
+  EXPECT_TRUE(Play("press @StoneWindow*Close\nexpect no control @Touch"));
+}
+
+TEST_F(StoneTest, ItsLastWordsWaitForABusyBubble) {
+  SetBoard(3);
+  TakeItemUI::Instance()->Take({"这一句很长，长到石头变白的时候还没有说完。"}, nullptr, ColorType::White, 0.3f);
+  Board().CreatDravokItem(7)->OnDrak(nullptr);
+  EXPECT_TRUE(Play("expect label 3001"));
+}
+
+TEST_F(StoneTest, ItCannotBeOpenedWhileWhiteOrOnItsWayBack) {
+  SetBoard(2);
+  const Handle<StoneClueItem> stone = Board().CreatWhiteStoneItem(7);
+  ASSERT_TRUE(Play("open 7"));
+  stone->OnUsual(nullptr);
+  ASSERT_TRUE(Play("open 7"));
+  EXPECT_FALSE(Window().node().ActiveSelf());
+}
+
+TEST_F(StoneTest, ItComesOutOfThePoolDark) {
+  SetBoard(5);
+  const Handle<StoneClueItem> white = Board().CreatWhiteStoneItem(7);
+  Wait(1);
+  white->donttouch = true;
+  white->Recycle();
+  Wait(1);
+  ASSERT_EQ(Board().CreatDravokItem(7), white);
+  EXPECT_EQ(white->SelectImg->GetMaterial()->GetFloat("_Glow"), 0);
+  EXPECT_FALSE(white->whiteStoneText->node().ActiveSelf());
+  EXPECT_TRUE(Play("open 7\nexpect control @Touch"));
+}
+
+}  // namespace
+}  // namespace dravok

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "scenes/kit/kit.h"
+#include "scenes/story/monologue_bubble.h"
+#include "story/typing/take_item_ui.h"
+#include "story/typing/takeing_text.h"
+#include "story/typing/text_tool.h"
+#include "support/engine_test.h"
+
+namespace dravok {
+namespace {
+
+using testing::ElementsAre;
+
+class TypingTest : public EngineTest {
+ protected:
+  TypingTest() { Step(); }
+
+  // Each text that the field shows in turn.
+  std::vector<std::string> Watch(const Text& text, int frames) {
+    std::vector<std::string> seen{text.GetText()};
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      if (seen.back() != text.GetText()) seen.push_back(text.GetText());
+    }
+    return seen;
+  }
+
+  Action Note(std::string what) {
+    return [this, what] { notes_.push_back(what); };
+  }
+
+  Text& field_ = kit::AddText(Root(), "Field", kit::Whole(), theme::kBody);
+  TextTool& typewriter_ = field_.node().Add<TextTool>();
+  TakeItemUI& bubble_ = BuildMonologueBubble(Root());
+  std::vector<std::string> notes_;
+};
+
+TEST_F(TypingTest, TypesWholeCharactersAndNeverHalfATag) {
+  typewriter_.StartTyp("雨\\n<color=#FF0000>夜里</color>", Note("done"), true, 0.001f);
+  EXPECT_THAT(Watch(field_, 3), ElementsAre("", "雨", "雨\n", "雨\n<color=#FF0000>夜</color>"));
+  EXPECT_THAT(notes_, ElementsAre());
+  Step(10);
+  EXPECT_THAT(notes_, ElementsAre("done"));
+}
+
+TEST_F(TypingTest, FinishingEarlyCompletesAReplacementButNotAnAddition) {
+  typewriter_.StartTyp("灯塔", Note("done"), true, 0);
+  typewriter_.OnFinshTyping();
+  typewriter_.StartTyp("看守人", nullptr, false, 0);
+  Wait(0.3f);
+  typewriter_.OnFinshTyping();
+  Wait(1);
+  EXPECT_EQ(field_.GetText(), "灯塔看");
+  EXPECT_THAT(notes_, ElementsAre("done", "done")) << "a text without an action keeps the one before";
+}
+
+TEST_F(TypingTest, AMonologueTakesItsTimeAndRefusesAnother) {
+  ASSERT_TRUE(bubble_.Take({"一二三四五", "六七八九十"}, Note("first"), ColorType::White, 0.1f));
+  EXPECT_FALSE(bubble_.Take({"插话"}, Note("refused"), ColorType::Drak, 0));
+  EXPECT_EQ(bubble_.TakeText->GetColor(), kWhite);
+  Wait(2.4f);
+  EXPECT_EQ(bubble_.TakeText->GetText(), "六七八九十");
+  EXPECT_FALSE(Pick(bubble_.node().WorldRect().Center()));
+  EXPECT_THAT(notes_, ElementsAre());
+  Wait(0.2f);
+  EXPECT_THAT(notes_, ElementsAre("first"));
+  Wait(3);
+  EXPECT_THAT(notes_, ElementsAre("first"));
+  EXPECT_EQ(bubble_.ItemCavas->Alpha(), 0);
+}
+
+TEST_F(TypingTest, WaitingMonologuesRunOnceAndInTurnAfterOneThatAnActionStarts) {
+  bubble_.Take({"一"}, [&] { bubble_.Take({"二"}, Note("chained")); });
+  bubble_.TakeWhenFree({"三"}, Note("waited"));
+  bubble_.TakeWhenFree({"四"}, Note("waited longer"));
+  Wait(1.6f);
+  EXPECT_EQ(bubble_.ItemCavas->Alpha(), 1) << "the fade-out of the first must not hide the second";
+  Wait(10);
+  EXPECT_THAT(notes_, ElementsAre("chained", "waited", "waited longer"));
+}
+
+TEST_F(TypingTest, TheIndicatorsDotsComeAndGo) {
+  field_.node().Add<TakeingText>();
+  EXPECT_THAT(Watch(field_, 95),
+              ElementsAre("", "takeing.", "takeing..", "takeing", "takeing..", "takeing.", "takeing", "takeing."));
+}
+
+}  // namespace
+}  // namespace dravok
