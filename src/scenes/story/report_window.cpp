@@ -15,6 +15,8 @@ using namespace kit;
 
 constexpr Vec2 kSheetSize{840, 900};
 constexpr float kSheetMargin = 56;
+// As large as the longest answer can be and still fit beside its question.
+constexpr float kLabelScale = 1.17f;
 // Of a sign: waiting, selected, answered.
 constexpr std::array kSignColors{theme::kThread, theme::kAccent, theme::kFound};
 
@@ -76,9 +78,9 @@ WhiteReportItemUI& BuildReportWindow(Node& layer) {
   // A question's line is not the player's to cut.
   report.LineLayer->Add<CanvasGroup>().catches_pointer = false;
   for (Handle<ReportSignItem>& sign : report.signs) sign = BuildSign(root);
-  report.LabelLayer = AddBox(root, "Labels", Whole());
+  report.LabelLayer = AddBox(root, "Labels", Whole()).SetScale(kLabelScale);
   report.sign_margin = kSheetSize.x / 2 - kSheetMargin / 2;
-  report.question_margin = kSheetSize.x / 2 + 130;
+  report.question_margin = (kSheetSize.x / 2 + 130) / kLabelScale;
   return report;
 }
 
