@@ -14,9 +14,9 @@ namespace {
 
 using namespace kit;
 
-// Only a text, because nothing ever hides it again.
 void BuildOpening(CutUI& cuts) {
   Node& panel = AddBox(cuts.node(), "Opening", Whole()).SetActive(false);
+  AddShade(panel, theme::kInk);
   cuts.InitText = AddText(panel, "Call", At({0, 0}, {1400, 400}), theme::kNarration.Sized(42));
 }
 

@@ -11,14 +11,14 @@ namespace {
 
 using namespace kit;
 
-constexpr Color kListening = Color::Hex(0x6B757E);
+constexpr Color kListening = Color::Hex(0x78828B);
 
-// Fades its group in each time it is shown: the dialogue itself appears at a stroke.
+// Fades its picture in each time it is shown: the dialogue itself appears at a stroke.
 class Dawn : public Component {
   void Shown() override {
-    const Handle<CanvasGroup> group = node().Get<CanvasGroup>();
-    group->SetAlpha(0);
-    tween::Fade(group, 1, 1.2f);
+    const Handle<Image> picture = node().Get<Image>();
+    picture->SetAlpha(0);
+    tween::Fade(picture, 1, 1.2f);
   }
 };
 
@@ -30,7 +30,7 @@ struct Speaker {
 
 // `sense` is -1 for the left half of the panel and 1 for the right.
 Speaker AddSpeaker(Node& panel, std::string name, float sense, const std::string& picture) {
-  Node& side = AddBox(panel, std::move(name), At({sense * 450, 30}, {860, 240}));
+  Node& side = AddBox(panel, std::move(name), At({sense * 450, 18}, {860, 240}));
   return {
       AddPicture(side, "Portrait", At({sense * 335, 0}, {150, 150}), picture, kListening),
       AddText(side, "Name", At({-sense * 85, 86}, {630, 46}), theme::kStrong.In(kListening), "", anchor::kLeft),
@@ -50,10 +50,9 @@ TakeCut& BuildDialoguePanel(Node& parent) {
 
   // The root is as large as the screen but hangs below it; the view covers the screen all the way up.
   Node& view = AddBox(root, "View", Whole({0, TakeCut::kLoweredY, 0, -TakeCut::kRaisedY}));
-  view.Add<CanvasGroup>();
-  view.Add<Dawn>();
   AddShade(view, theme::kInk);
-  AddPicture(view, "City", Whole({0, TakeCut::kRaisedY - TakeCut::kLoweredY, 0, 0}), "Pictures/story/rain_city");
+  const Spot screen = Whole({0, TakeCut::kRaisedY - TakeCut::kLoweredY, 0, 0});
+  AddPicture(view, "City", screen, "Pictures/story/rain_city").node().Add<Dawn>();
 
   Node& panel = AddPanel(root, "Panel", At({0, 54}, {1824, 324}), theme::kPanel.WithAlpha(0.96f)).node();
   AddShape(panel, "Divider", At({0, 30}, {2, 200}), theme::kEdge);

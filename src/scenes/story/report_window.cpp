@@ -39,7 +39,7 @@ void BuildSheet(WhiteReportItemUI& report) {
 
   report.ContentText =
       AddText(sheet, "Content", row(-160, 700), theme::kDocument.In(theme::kInk).Sized(30), "", anchor::kTopLeft);
-  report.font_line_height = 1.55f;
+  report.font_line_height = 1.8f;
   report.texttool = AddTypewriter(*report.ContentText);
 }
 
@@ -87,9 +87,17 @@ WhiteReportItemUI& BuildReportWindow(Node& layer) {
 void BuildReportLabel(Node& root) {
   auto& label = root.Add<ReportLabelItem>();
   Node& paper = BuildLabelBody(label, Draggable::kNo);
-  label.signObj = paper.Find("Stripe");
+  // Every label of a report is new, so none says so.
+  label.NewObj->Destroy();
+  label.NewObj = label.NewMaskObj = nullptr;
+
+  // A question is amber. An answer's sign covers that with a white slip, and carries the red edge.
+  label.colors = {theme::kAccent, theme::kAccent};
+  label.SelectImg->SetColor(label.colors[0]);
+  label.signObj = AddShape(paper, "Slip", Whole(), theme::kSheet, 2).SetBorder(0.6f, theme::kDim).node();
+  label.signObj->SendToBack();
+  paper.Find("Stripe")->SetParent(label.signObj);
   label.Signcolors = kSignColors;
-  root.SetSize({260, 130});  // The room that it clears when it is dropped on another.
   label.reprotdrag = root.Add<ReportDrag>();
   label.reprotdrag->images = {label.Btn->node().Get<Image>()};
 }

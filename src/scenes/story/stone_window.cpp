@@ -53,6 +53,8 @@ void BuildVisionPanel(DravokUI& window) {
 
 DravokUI& BuildStoneWindow(Node& layer) {
   auto& window = AddWindow(layer, "StoneWindow").Add<DravokUI>();
+  // The window stays modal while its background lets the board show through.
+  AddShade(window.node(), kClear);
   window.itembackui = BuildBackground(window.node());
   BuildStone(window);
   window.StoneText =

@@ -1,8 +1,7 @@
 #include "story/reports/report_drag.h"
 
-#include <algorithm>
-
 #include "board/lines/line.h"
+#include "board/units/drag.h"
 #include "engine/time/tween.h"
 #include "story/reports/report_label_item.h"
 #include "story/reports/white_report_item_ui.h"
@@ -77,20 +76,13 @@ void ReportDrag::ModifyNodeImageRaycast(bool isOpen) {
 void ReportDrag::Bounce(Handle<ReportLabelItem> active) {
   const Handle<ReportDrag> pushed = active->reprotdrag;
   pushed->SetUpdateLine(true);
-  const Vec3 place = node().LocalPosition() + CalcBounceDestPos(node(), *active->m_rt);
+  const Vec3 place = node().LocalPosition() + CalcBounceDestPos(node(), active->m_rt);
   tween::MoveLocal(active->node(), place, 0.3f).OnComplete(pushed, [pushed] {
     pushed->SetUpdateLine(false);
     pushed->UpdateLineFrame();
   });
 }
 
-Vec3 ReportDrag::CalcBounceDestPos(const Node& rt1, const Node& rt2) {
-  const Vec3 apart = rt2.LocalPosition() - rt1.LocalPosition();
-  const Vec3 direction = Length(apart) > 1e-5f ? apart / Length(apart) : Vec3{0, 1, 0};
-  Vec3 push = direction * ((Length(rt1.Size()) + Length(rt2.Size())) / 4);
-  const float bound = rt1.Size().y / 2;
-  push.y = std::clamp(push.y, -bound, bound);
-  return push;
-}
+Vec3 ReportDrag::CalcBounceDestPos(Handle<Node> rt1, Handle<Node> rt2) { return Drag::CalcBounceDestPos(rt1, rt2); }
 
 }  // namespace dravok

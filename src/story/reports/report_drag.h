@@ -15,8 +15,6 @@ class ReportLabelItem;
 // report; a label dropped on one of its own kind pushes that one aside.
 class ReportDrag : public Component, public DragHandler {
  public:
-  static constexpr float bounceDistance = 170;
-
   std::vector<Handle<Line>> m_line;
   // What catches the pointer. While the label is dragged they let it through, to find what lies underneath.
   std::vector<Handle<Image>> images;
@@ -33,7 +31,7 @@ class ReportDrag : public Component, public DragHandler {
   void SetDraggedPosition(const PointerEvent& event);
   void Bounce(Handle<ReportLabelItem> active);
   // Where `rt2` is pushed to, from `rt1`.
-  static Vec3 CalcBounceDestPos(const Node& rt1, const Node& rt2);
+  static Vec3 CalcBounceDestPos(Handle<Node> rt1, Handle<Node> rt2);
   // Lets go: a label that is taken away in mid-drag gets no `DragEnded`.
   void Recycle();
 
