@@ -49,12 +49,13 @@ void BuildGameScene(Node& root) {
 
   // Voices
   BuildBoardBanner(layers.voice);
-  ui.unlockPromptItem = BuildUnlockBanner(layers.voice);
   ui.GuideUIObj = BuildGuidePanel(layers.voice).node();
 
   // Cuts
   BuildStage(layers, ui);
   ui.endui = BuildEndingScreen(layers.cuts);
+  // Dialogues, interludes and endings unlock timeline nodes too.
+  ui.unlockPromptItem = BuildUnlockBanner(layers.cuts);
 
   // Menus and dialogs
   BuildGameMenu(layers);

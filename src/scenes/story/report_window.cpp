@@ -38,8 +38,8 @@ void BuildSheet(WhiteReportItemUI& report) {
              kWhite.WithAlpha(0.1f));
 
   report.ContentText =
-      AddText(sheet, "Content", row(-160, 700), theme::kDocument.In(theme::kInk).Sized(30), "", anchor::kTopLeft);
-  report.font_line_height = 1.8f;
+      AddText(sheet, "Content", row(-160, 700), theme::kDocument.In(theme::kInk).Sized(29), "", anchor::kTopLeft);
+  report.font_line_height = 1.85f;
   report.texttool = AddTypewriter(*report.ContentText);
 }
 
