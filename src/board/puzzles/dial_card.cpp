@@ -1,0 +1,41 @@
+#include "board/puzzles/dial_card.h"
+
+#include <cmath>
+
+namespace dravok {
+
+void DialCard::OnDragBegin() {
+  for (const Handle<ItemUnit>& unit : m_units) unit->UpdateLine(true);
+}
+
+void DialCard::OnDrag() {
+  LetGo();
+  for (const Handle<ItemUnit>& unit : m_units) {
+    PlaceHand(unit, (unit->node().LocalPosition() - node().LocalPosition()) * 0.5f, trail_seconds_);
+  }
+}
+
+void DialCard::MoveTo(Vec3 target, Action action) {
+  OnDragBegin();
+  tween::MoveLocal(node(), target, 1)
+      .OnStep(this, [this] { OnDrag(); })
+      .OnComplete(this, [this] { OnDragEnd(); })
+      .OnComplete(this, std::move(action));
+}
+
+Vec3 DialCard::AngleToPos(float angle) const {
+  return Vec3(std::sin(angle / kDegreesPerRadian), std::cos(angle / kDegreesPerRadian), 0) * linelength;
+}
+
+void DialCard::LetGo() {
+  for (const Tween& move : std::exchange(moves_, {})) move.Kill();
+}
+
+void DialCard::PlaceHand(Handle<ItemUnit> hand, Vec3 offset, float seconds) {
+  if (!hand) return;
+  const Vec3 place = node().LocalPosition() + offset;
+  if (seconds == 0) hand->node().SetLocalPosition(place);
+  if (seconds > 0) moves_.push_back(tween::MoveLocal(hand->node(), place, seconds));
+}
+
+}  // namespace dravok

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "board/units/clue_item.h"
+
+namespace dravok {
+
+// A card with labels for hands, which the player drags around it. When the card itself is dragged its linked units
+// trail behind, and the hands then return to what they showed.
+class DialCard : public ClueItem {
+ public:
+  void OnDragBegin() override;
+  void OnDrag() override;
+  void OnDragEnd() override { RecoverPoint(); }
+
+  virtual void RecoverPoint() = 0;
+  // As if the player dragged the card there.
+  void MoveTo(Vec3 target, Action action);
+  // From the card's centre; degrees clockwise from twelve o'clock.
+  Vec3 AngleToPos(float angle) const;
+  // A hand that the player picks up must not be pulled from under the finger.
+  void LetGo();
+
+ protected:
+  DialCard(float length, float trail_seconds) : linelength(length), trail_seconds_(trail_seconds) {}
+
+  // At once when `seconds` is 0. A missing hand is skipped.
+  void PlaceHand(Handle<ItemUnit> hand, Vec3 offset, float seconds);
+
+ private:
+  float linelength;
+  float trail_seconds_;
+  std::vector<Tween> moves_;
+};
+
+}  // namespace dravok

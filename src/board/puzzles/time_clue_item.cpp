@@ -1,0 +1,77 @@
+#include "board/puzzles/time_clue_item.h"
+
+#include <fmt/format.h>
+
+#include "board/lines/line_unit_manager.h"
+#include "board/puzzles/time_label_item.h"
+#include "board/registry/unit_item_manager.h"
+#include "shell/state/game_manager.h"
+
+namespace dravok {
+namespace {
+
+constexpr int kHourHandLabel = 308;
+constexpr int kMinuteHandLabel = 309;
+// A new clock shows 01:45.
+constexpr Vec3 kHourHandRest{120, 120, 0};
+constexpr Vec3 kMinuteHandRest{-250, -20, 0};
+
+}  // namespace
+
+void TimeClueItem::OnCreat() {
+  ClueItem::OnCreat();
+  for (const auto& [id, rest] : {std::pair(kHourHandLabel, kHourHandRest), {kMinuteHandLabel, kMinuteHandRest}}) {
+    const auto hand = UnitItemManager::Instance()->CreateTimeLabelItem(id, node().LocalPosition() + rest, false);
+    LineUnitManager::Instance()->CreatLineUnit(hand, this);
+  }
+}
+
+void TimeClueItem::OnLineCreate(Handle<ItemUnit> item) {
+  ClueItem::OnLineCreate(item);
+  if (const auto hand = item.As<TimeLabelItem>()) (hand->Pionttype == TimeLabelItem::kHour ? Hourhand : Minuhand) = hand;
+}
+
+void TimeClueItem::Forget(Handle<Line> line) {
+  ClueItem::Forget(line);
+  if (!Contain(Hourhand)) Hourhand = nullptr;
+  if (!Contain(Minuhand)) Minuhand = nullptr;
+}
+
+void TimeClueItem::ToTimePoint(int to_hour, int to_mine, bool havaam) {
+  hour = to_hour;
+  mine = to_mine;
+  LetGo();
+  PlaceHand(Hourhand, AngleToPos(hour * 30), havaam ? 1 : 0);
+  PlaceHand(Minuhand, AngleToPos(mine * 6), havaam ? 1 : 0);
+}
+
+void TimeClueItem::UpdateTime(int type, int data) {
+  (type == TimeLabelItem::kHour ? hour : mine) = data;
+  GameManager::Instance()->SetCluetime(hour * 100 + mine);
+  UpdateTimeText();
+}
+
+void TimeClueItem::UpdateTimeText() { TimeText->SetText(fmt::format("{:02}:{:02}", hour, mine)); }
+
+void TimeClueItem::StartTimeRun(int starthour, int startmine, int count, float delay, Action action) {
+  ToTimePoint(starthour, startmine, true);
+  StartSequence(TimeRun(count, delay, std::move(action)));
+}
+
+Sequence TimeClueItem::TimeRun(int count, float delay, Action action) {
+  const int start = hour * 60 + mine;
+  co_await Seconds{1};
+  for (int minutes = start + 1; minutes <= start + count; ++minutes) {
+    ToTimePoint(minutes / 60, minutes % 60, false);
+    UpdateTimeText();
+    co_await Seconds{delay};
+  }
+  if (action) action();
+}
+
+void TimeClueItem::ResetPoint() {
+  PlaceHand(Hourhand, kHourHandRest, 1);
+  PlaceHand(Minuhand, kMinuteHandRest, 1);
+}
+
+}  // namespace dravok

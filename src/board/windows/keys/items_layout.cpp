@@ -1,0 +1,34 @@
+#include "board/windows/keys/items_layout.h"
+
+#include "board/windows/keys/pass_item_drag.h"
+#include "board/windows/keys/pass_key_item_ui.h"
+
+namespace dravok {
+
+void ItemsLayout::Init(std::vector<Handle<PassItemDrag>> tiles) {
+  passitemdrags = std::move(tiles);
+  RefreshLayout();
+}
+
+void ItemsLayout::RefreshLayout() {
+  int slot = 0;
+  for (const Handle<PassItemDrag>& tile : passitemdrags) {
+    tile->SortIndex = ++slot;
+    tween::Kill(&tile->node());
+    tile->node().SetScale(1).SetLocalPosition(Vec2(GetLayoutX(slot), 0));
+  }
+  node().SetLocalPosition(Vec2(-0.5f * GetLayoutX(slot), node().LocalPosition().y));
+}
+
+void ItemsLayout::Insert(Handle<PassItemDrag> item, int insertid) {
+  std::erase(passitemdrags, item);
+  passitemdrags.insert(passitemdrags.begin() + insertid - 1, item);
+  int slot = 0;
+  for (const Handle<PassItemDrag>& tile : passitemdrags) {
+    tile->SortIndex = ++slot;
+    tween::MoveLocal(tile->node(), {GetLayoutX(slot), 0, 0}, 0.3f);
+  }
+  passKeyItemUI->RefreshKeyText();
+}
+
+}  // namespace dravok

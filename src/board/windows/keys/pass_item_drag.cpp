@@ -1,0 +1,45 @@
+#include "board/windows/keys/pass_item_drag.h"
+
+#include "board/windows/keys/items_layout.h"
+
+namespace dravok {
+
+void PassItemDrag::Init(const std::string& value) {
+  KeyValue = value;
+  KeyText->SetText(value);
+  DragImg->catches_pointer = true;
+}
+
+void PassItemDrag::ScaleTo(float scale) {
+  RuningDG.Kill();
+  RuningDG = tween::Scale(node(), {scale, scale, 1}, 0.5f);
+}
+
+void PassItemDrag::HoverOver(Handle<PassItemDrag> tile) {
+  if (tile == currentObj) return;
+  if (currentObj) currentObj->CloseTriggerState();
+  currentObj = tile;
+  if (tile) tile->OpenTriggerState();
+}
+
+void PassItemDrag::DragBegan(const PointerEvent& event) {
+  DragImg->catches_pointer = false;
+  // It may still be sliding to its slot.
+  tween::Kill(&node());
+  node().SetScale(1).BringToFront();
+  offset = Vec2(node().WorldPosition()) - event.position;
+}
+
+void PassItemDrag::Dragged(const PointerEvent& event) {
+  node().SetWorldPosition(event.position + offset);
+  const Handle<Node> hit = Pick(event.position);
+  HoverOver(hit && hit->tag == kTag ? hit->Get<PassItemDrag>() : nullptr);
+}
+
+void PassItemDrag::DragEnded(const PointerEvent&) {
+  DragImg->catches_pointer = true;
+  itemsLayout->Insert(this, currentObj ? currentObj->SortIndex : SortIndex);
+  HoverOver(nullptr);
+}
+
+}  // namespace dravok

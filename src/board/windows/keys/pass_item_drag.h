@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/input/pointer.h"
+#include "engine/time/tween.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+
+namespace dravok {
+
+class ItemsLayout;
+
+// A tile with one character of a key. Dropped on another tile, it takes that tile's slot.
+class PassItemDrag : public Component, public DragHandler {
+ public:
+  static inline const std::string kTag = "Key";
+
+  // On the tile's own node.
+  Handle<Image> DragImg;
+  // The slot, from 1.
+  int SortIndex = 0;
+  std::string KeyValue;
+  Handle<Text> KeyText;
+  Handle<ItemsLayout> itemsLayout;
+
+  void Init(const std::string& value);
+  // Another tile hovers over this one, or has left it.
+  void OpenTriggerState() { ScaleTo(1.2f); }
+  void CloseTriggerState() { ScaleTo(1); }
+
+  void DragBegan(const PointerEvent& event) override;
+  void Dragged(const PointerEvent& event) override;
+  void DragEnded(const PointerEvent& event) override;
+
+ private:
+  void ScaleTo(float scale);
+  void HoverOver(Handle<PassItemDrag> tile);
+
+  Vec2 offset{0, 0};
+  Handle<PassItemDrag> currentObj;
+  Tween RuningDG;
+};
+
+}  // namespace dravok

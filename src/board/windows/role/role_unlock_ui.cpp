@@ -1,0 +1,150 @@
+#include "board/windows/role/role_unlock_ui.h"
+
+#include "board/registry/unit_item_manager.h"
+#include "board/windows/unit_ui_manager.h"
+#include "framework/config/config_manager.h"
+#include "framework/debug/debug_ex.h"
+#include "shell/archive/archive_manager.h"
+#include "story/script/role_unlock.h"
+#include "story/typing/text_tool.h"
+
+namespace dravok {
+namespace {
+
+constexpr int kTalkPage = 2;
+constexpr int kFirstRecord = 20010;
+// R hands over the key, the mailbox and the drive.
+constexpr int kGiftRecord = 20012;
+
+}  // namespace
+
+void RoleUnlockUI::Created() {
+  ItemUIBase::Created();
+  StartTakeBtn->on_click.Add(this, [this] { OnStartClick(); });
+  NextBtn->on_click.Add(this, [this] { OnNextClick(); });
+  rolechatitem.MidBtn->on_click.Add(this, [this] { OnChooseClick(0); });
+  rolechatitem.LeftBtn->on_click.Add(this, [this] { OnChooseClick(0); });
+  rolechatitem.RightBtn->on_click.Add(this, [this] { OnChooseClick(1); });
+  sumUpItem.YesBtn->on_click.Add(this, [this] {
+    DebugEX::Log("添加结束事件了");
+    Close();
+  });
+}
+
+void RoleUnlockUI::OnOpen(const Labels& data) {
+  ItemUIBase::OnOpen(data);
+  InitData(kTalkPage);
+  UnitUIManager::Instance()->CloseBaseUI();
+}
+
+void RoleUnlockUI::InitData(int page) {
+  for (const ChatCfg& record : ConfigManager::GetConfigList<ChatCfg>()) {
+    if (record.Page == page) nowchatcfgs[record.ID] = &record;
+  }
+}
+
+void RoleUnlockUI::InitData(int id, Handle<ClueItem> item) {
+  ItemUIBase::InitData(id, item);
+  OpenUnlockRole(id);
+}
+
+void RoleUnlockUI::OpenUnlockRole(int id) {
+  finshcreates = {"调查解锁: 私人笔记"};
+  roleUnlockItemUI->DoProGress(id == 1 ? script::kRoleName : "", [this] { StartTakeBtn->node().SetActive(true); });
+}
+
+void RoleUnlockUI::OnStartClick() {
+  StartTakeBtn->node().SetActive(false);
+  tween::FadeAndHide(roleUnlockItemUI->m_canvasgroup, 0.5f).OnComplete(this, [this] {
+    roleUnlockItemUI->Recycle();
+    tween::ShowAndFade(rolechatitem.m_canvasgroup, 1).OnComplete(this, [this] {
+      if (m_id == 1) DoTake(kFirstRecord);
+    });
+  });
+}
+
+void RoleUnlockUI::DoTake(int id) {
+  nowchatcfg = nowchatcfgs.at(id);
+  TSignIndex = 0;
+  DoTake();
+  OnTakeStart(id);
+}
+
+void RoleUnlockUI::DoTake() {
+  textTool->StartTyp(nowchatcfg->Content.at(TSignIndex), Owned(this, [this] { OnLineTyped(); }), true, 0);
+}
+
+void RoleUnlockUI::OnTakeStart(int id) {
+  if (id != kGiftRecord) return;
+  DebugEX::Log("创造字符");
+  finshcreates.push_back("调查解锁: 密钥");
+  UnitItemManager& board = *UnitItemManager::Instance();
+  board.GiveLabel(215);
+  board.GiveClue(209);
+  board.GiveClue(210);
+}
+
+void RoleUnlockUI::OnLineTyped() {
+  const std::vector<std::string>& choices = nowchatcfg->Choose;
+  const bool asks = TSignIndex + 1 == std::ssize(nowchatcfg->Content) && !choices.empty();
+  const bool two = asks && choices.size() > 1;
+  NextBtn->node().SetActive(!two);
+  if (!asks) return;
+  rolechatitem.MidBtn->node().SetActive(!two);
+  rolechatitem.LeftBtn->node().SetActive(two);
+  rolechatitem.RightBtn->node().SetActive(two);
+  rolechatitem.MidText->SetText(choices[0]);
+  rolechatitem.LeftText->SetText(choices[0]);
+  if (two) rolechatitem.RightText->SetText(choices[1]);
+  tween::ShowAndFade(rolechatitem.choosecavas, 0.7f);
+}
+
+void RoleUnlockUI::OnNextClick() {
+  if (TSignIndex + 1 == std::ssize(nowchatcfg->Content)) return OnChooseClick(0);
+  NextBtn->node().SetActive(false);
+  ++TSignIndex;
+  DoTake();
+}
+
+void RoleUnlockUI::OnChooseClick(int index) {
+  DebugEX::Log("选择按钮点击了", index);
+  HideChoices();
+  if (!nowchatcfg->Next.empty()) return DoTake(nowchatcfg->Next.at(index));
+  StartSequence(OnFinsh());
+}
+
+void RoleUnlockUI::HideChoices() {
+  NextBtn->node().SetActive(false);
+  tween::Kill(rolechatitem.choosecavas.Get());
+  rolechatitem.choosecavas->SetAlpha(0);
+  rolechatitem.choosecavas->node().SetActive(false);
+}
+
+Sequence RoleUnlockUI::OnFinsh() {
+  tween::FadeAndHide(rolechatitem.m_canvasgroup, 0.5f);
+  co_await Seconds{0.5f};
+  sumUpItem.NameText->SetText(script::kRoleName);
+  tween::ShowAndFade(sumUpItem.canvasGroup, 1);
+  co_await Seconds{0.5f};
+  for (const std::string& gain : finshcreates) {
+    sumUpItem.CreateSumUpItem(gain);
+    co_await Seconds{0.5f};
+  }
+  tween::ShowAndFade(sumUpItem.YesCanvasGroup, 0.5f);
+}
+
+void RoleUnlockUI::OnClose() {
+  UnitUIManager::Instance()->OpenBaseUI();
+  UnitUIManager::Instance()->OpenMemoryUI();
+  ArchiveManager::NotSave = false;
+  HideChoices();
+}
+
+void RoleUnlockUI::OnRecycle() {
+  textTool->txtFile->SetText("");
+  sumUpItem.Recycle();
+  roleUnlockItemUI->m_canvasgroup->SetAlpha(1);
+  roleUnlockItemUI->node().SetActive(true);
+}
+
+}  // namespace dravok

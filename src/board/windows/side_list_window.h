@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "board/windows/item_ui_base.h"
+
+namespace dravok {
+
+class SideWindowItem;
+struct MsgData;
+
+// A window that lists its card's labels at its side, and keeps that list in step when a thought changes one of them.
+class SideListWindow : public ItemUIBase {
+ public:
+  void OnClose() override { Recycle(); }
+
+  void MsgFreshSide(const MsgData& data);
+  void RefreshSideWind(int oldid, int newid, const std::string& content);
+  static int GetThinkIndex(const TaskCfg* task);
+
+ protected:
+  void Created() override;
+  void CreateSideWind();
+  virtual void Recycle();
+
+ private:
+  std::vector<Handle<SideWindowItem>> sidewinds;
+};
+
+}  // namespace dravok
