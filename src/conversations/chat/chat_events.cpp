@@ -69,9 +69,9 @@ void ChatItemUI::OnChatEvent(int id) {
       board.GiveLabel(609);
       return;
     case 609:
-      if (GameEvent::Instance()->GetAlreadyContainId(kSecondVisitFlag)) return;
+      if (!GameEvent::Instance()->SetFlagOnce(kSecondVisitFlag)) return;
       for (const int label : {610, 611, 612, 613, 614}) board.GiveLabel(label);
-      return GameEvent::Instance()->AlreadyCompleteEvent.push_back(kSecondVisitFlag);
+      return;
     case 623:  // The second.
       b_reset = true;
       if (!board.FindClueUnit(609)) return;
@@ -96,8 +96,7 @@ void ChatItemUI::OnChatEvent(int id) {
 void ChatItemUI::DoEvent(int eventid) {
   for (const StoryStep& step : kStorySteps) {
     if (step.think_row != eventid) continue;
-    GameManager::Instance()->MainStep = step.main_step;
-    GameManager::Instance()->Step = step.step;
+    GameManager::Instance()->SetStep(step.main_step, step.step);
     if (step.branch == 0) continue;
     GameLineManager::Instance()->OpenGameLine(6, step.branch);
     UnitUIManager::Instance()->OpenUnlockPromptItemUI("6-2", true, false);

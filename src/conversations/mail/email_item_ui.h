@@ -72,7 +72,6 @@ class EmailItemUI : public ConversationWindow {
   void StartDoTake(int index, std::vector<std::string> contents, Action endAction);
 
   // In mail_replies.cpp: who answers what, and what that does to the board.
-  static bool IsTruePass(int id, const std::string& truekey);
   void HandeleEvent(int id, int mailindex);
   bool ContainEvent(int id, int mailindex) const { return AlreadyTriggerEvent.contains({id, mailindex}); }
   void AddAlreadyTriggerEvent(int id, int mailindex) { AlreadyTriggerEvent.insert({id, mailindex}); }

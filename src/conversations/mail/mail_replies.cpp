@@ -23,12 +23,6 @@ const std::map<int, int> kFirstRecipientReplies{
 
 }  // namespace
 
-bool EmailItemUI::IsTruePass(int id, const std::string& truekey) {
-  const std::string key = PassKeyManager::Instance()->GetPassKey(id);
-  DebugEX::Log("获取id当前的数值", key, id);
-  return key == truekey;
-}
-
 void EmailItemUI::DoSendMessage(int id, int mailindex) {
   if (!script::kOutgoingMails.contains(id)) {
     // Nobody has anything to say about this label.
@@ -39,7 +33,7 @@ void EmailItemUI::DoSendMessage(int id, int mailindex) {
   if (mailindex > 1) {
     reply = 0;
   } else if (id == kKeyLabel) {
-    if (IsTruePass(id, "#860")) reply = kKeyReply;
+    if (PassKeyManager::Instance()->IsTruePass(id, "#860")) reply = kKeyReply;
   } else if (mailindex == 0) {
     reply = kFirstRecipientReplies.at(id);
   }

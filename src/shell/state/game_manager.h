@@ -64,6 +64,10 @@ class GameManager : public Singleton<GameManager> {
   // Nothing when no size is stored, or one that the tables do not have.
   static std::optional<int> StoredSize();
 
+  void SetStep(int main_step, int step) {
+    MainStep = main_step;
+    Step = step;
+  }
   int MaxPart() const { return _page; }
   void SetMaxPart(int page) { _page = page; }
   float Cluetime() const { return _cluetime; }

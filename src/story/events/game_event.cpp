@@ -59,6 +59,12 @@ void GameEvent::Play(int id, const events::Event* event, Handle<ItemUIBase> item
   bubble->Take(event->lines, effects, ColorType::White, 0);
 }
 
+bool GameEvent::SetFlagOnce(int id) {
+  if (GetAlreadyContainId(id)) return false;
+  AlreadyCompleteEvent.push_back(id);
+  return true;
+}
+
 bool GameEvent::GetAlreadyContainId(int id) const {
   return std::ranges::find(AlreadyCompleteEvent, id) != AlreadyCompleteEvent.end();
 }

@@ -42,6 +42,8 @@ class GameEvent : public Singleton<GameEvent> {
   void TriggerEvent(int id, Handle<ItemUIBase> item);
 
   bool GetAlreadyContainId(int id) const;
+  // Sets a flag, and returns whether it was new.
+  bool SetFlagOnce(int id);
   // Forgets the playthrough.
   void Recycle();
 
