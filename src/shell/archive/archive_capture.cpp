@@ -2,6 +2,12 @@
 
 #include "board/lines/line.h"
 #include "board/lines/line_unit_manager.h"
+#include "board/puzzles/am_label_item.h"
+#include "board/puzzles/amount_clue_item.h"
+#include "board/puzzles/amount_label_item.h"
+#include "board/puzzles/combination_item.h"
+#include "board/puzzles/time_clue_item.h"
+#include "board/puzzles/time_label_item.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/units/label_item.h"
 #include "framework/debug/debug_ex.h"
@@ -31,6 +37,9 @@ Vec2 PlaceOnBoard(const Node& unit, const Handle<Node>& layer) {
 }
 
 ClueData::Kind CardKind(const Handle<ItemUnit>& card) {
+  if (card.As<TimeClueItem>()) return ClueData::kClock;
+  if (card.As<AmountClueItem>()) return ClueData::kDial;
+  if (card.As<CombinationItem>()) return ClueData::kVideoChip;
   if (card.As<StoneClueItem>()) return ClueData::kStone;
   return ClueData::kPlain;
 }
@@ -62,9 +71,10 @@ std::vector<LabelData> Labels(const UnitItemManager& board) {
   std::vector<LabelData> records;
   for (const auto& [id, label] : board.LabelItemsDic) {
     // The clock and the dial make their own labels again.
-    if (!label) continue;
+    if (!label || label.As<TimeLabelItem>() || label.As<AmountLabelItem>()) continue;
     const Vec2 place = PlaceOnBoard(label->node(), board.LabelItemParentTr);
-    records.push_back({SavedId(label), static_cast<int>(place.x), static_cast<int>(place.y), LabelData::kPlain});
+    records.push_back({SavedId(label), static_cast<int>(place.x), static_cast<int>(place.y),
+                       label.As<AmLabelItem>() ? LabelData::kDialLinked : LabelData::kPlain});
   }
   return records;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/puzzles/pass_key_manager.h"
 #include "board/tasks/task_manager.h"
 #include "board/units/clue_item.h"
 #include "engine/app/prefs.h"
@@ -64,6 +65,7 @@ void GameManager::ContinueGame() {
 
 void GameManager::ForgetPlaythrough() {
   GameEvent::Instance()->Recycle();
+  PassKeyManager::Instance()->RecyclePassKey();
   Think = 0;
   // Left set, it would make the next game's saves reopen the report that this one was left in.
   b_white = false;
