@@ -1,5 +1,12 @@
 // The registry's creators of cards and labels.
 #include "board/lines/line_unit_manager.h"
+#include "board/puzzles/am_label_item.h"
+#include "board/puzzles/amount_clue_item.h"
+#include "board/puzzles/amount_label_item.h"
+#include "board/puzzles/combination_item.h"
+#include "board/puzzles/question_clue_item.h"
+#include "board/puzzles/time_clue_item.h"
+#include "board/puzzles/time_label_item.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/units/clue_key_item.h"
 #include "board/units/clue_schedule_item.h"
@@ -56,6 +63,32 @@ Handle<T> UnitItemManager::CreateCard(const std::string& path, int id, Vec3 pos)
 Handle<ClueItem> UnitItemManager::CreatClueItem(int id, Vec3 pos) {
   if (IsFreeSlot(pos)) DebugEX::Log("走的是默认线路");
   return CreateCard<ClueItem>("Item/ClueItem", id, pos);
+}
+
+Handle<TimeClueItem> UnitItemManager::CreatTimeClueItem(int id, Vec3 pos) {
+  return CreateCard<TimeClueItem>("Item/TimeClueItem", id, WithRoomAround(pos));
+}
+
+Handle<AmountClueItem> UnitItemManager::CreateAmountClueItem(int id, Vec3 pos) {
+  return CreateCard<AmountClueItem>("Item/AmountClueItem", id, WithRoomAround(pos));
+}
+
+Handle<QuestionClueItem> UnitItemManager::CreatQuestionClueItem(int id, const std::string& content, Vec3 pos) {
+  if (IsFreeSlot(pos)) DebugEX::Log("走的是默认线路");
+  const auto card = CreateCard<QuestionClueItem>("Item/QuestionClueItem", id, pos);
+  card->SetContentText(content);
+  return card;
+}
+
+Handle<CombinationItem> UnitItemManager::CreateCombinationItem(int id, const std::string& content, Vec3 pos) {
+  const Handle<Node> made = ResourceManager::AllocObjectSync("Item/CombinationItem");
+  made->SetParent(ClueItemParentTr);
+  const auto chip = made->Get<CombinationItem>();
+  Place(*chip, pos, ClueBorns, AlreadyClueBorns);
+  chip->Init(id, false);
+  chip->InitData(content);
+  Deal(*chip);
+  return chip;
 }
 
 Handle<ClueKeyItem> UnitItemManager::CreatClueKeyItem(int id, const std::string& key, const std::string& sign,
@@ -115,6 +148,18 @@ Handle<LabelItem> UnitItemManager::CreatLabelItem(int id, Handle<ItemUnit> item)
 
 Handle<ReportLabelItem> UnitItemManager::CreateReportLabelItem(int id, Vec3 pos) {
   return CreatLabelItem(id, pos, "Item/ReportLabelItem").As<ReportLabelItem>();
+}
+
+Handle<TimeLabelItem> UnitItemManager::CreateTimeLabelItem(int id, Vec3 pos, bool havanew) {
+  return CreatLabelItem(id, pos, "Item/TimeLabelItem", havanew).As<TimeLabelItem>();
+}
+
+Handle<AmountLabelItem> UnitItemManager::CreateAmountLabelItem(int id, Vec3 pos, bool havanew) {
+  return CreatLabelItem(id, pos, "Item/AmountLabelItem", havanew).As<AmountLabelItem>();
+}
+
+Handle<AmLabelItem> UnitItemManager::CreateAmLabelItem(int id, Vec3 pos, bool havanew) {
+  return CreatLabelItem(id, pos, "Item/AmLabelItem", havanew).As<AmLabelItem>();
 }
 
 Handle<LabelItem> UnitItemManager::GiveLabel(int id, Vec3 pos, bool havanew) {

@@ -1,6 +1,7 @@
 // The registry's creators of what the detail windows hold.
 #include "board/registry/unit_item_manager.h"
 #include "board/units/label_item.h"
+#include "board/windows/video/video_item.h"
 #include "conversations/chat/chat_side_item.h"
 #include "conversations/mail/mail_side_item.h"
 #include "framework/config/table_rows.h"
@@ -47,6 +48,17 @@ Handle<MailSideItem> UnitItemManager::CreateMailSideItem(Handle<Node> parent, in
 Handle<SideWindowItem> UnitItemManager::CreatSideWindThinkItem(Handle<Node> parent) {
   const std::string title = "思绪:" + GameManager::Instance()->GetThinkName();
   return CreatSideWindLabelItem(parent, kThoughtSideId, title, kThoughtSideId, nullptr);
+}
+
+Handle<VideoItem> UnitItemManager::CreateVideoItem(int id, const std::vector<Vec2>& pos, Handle<Node> parent,
+                                                   const VideoItemData& itemdata) {
+  const Handle<Node> made = PoolManager::Instance()->ItemPool.Spawn("Item/VideoItem");
+  made->SetParent(parent);
+  made->SetLocalPosition(Vec3(pos.at(1), 0));
+  const Handle<VideoItem> marker = made->Get<VideoItem>();
+  marker->ID = id;
+  marker->InitData(pos, itemdata);
+  return marker;
 }
 
 void UnitItemManager::RefreshChatItem(int id, int newid) {

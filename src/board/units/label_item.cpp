@@ -1,5 +1,6 @@
 #include "board/units/label_item.h"
 
+#include "board/puzzles/pass_key_manager.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/units/clue_item.h"
 #include "board/units/drag.h"
@@ -43,6 +44,7 @@ void LabelItem::Init(int id, bool isthink) {
 
   args = cfg->Args;
   isKeypass = args.size() >= 2 && args.front() == "key";
+  if (isKeypass) PassKeyManager::Instance()->AddPassKeyData(id, {args.begin() + 1, args.end()});
 }
 
 void LabelItem::OnCreat() {
@@ -91,7 +93,7 @@ void LabelItem::RefreshMainText(const std::string& text) {
   if (BackRect) OnRefresh();
 }
 
-std::string LabelItem::GetContent() const { return content; }
+std::string LabelItem::GetContent() const { return isKeypass ? PassKeyManager::Instance()->GetPassKey(ID) : content; }
 
 void LabelItem::OnRefresh() {
   RebuildLayout(*BackRect);

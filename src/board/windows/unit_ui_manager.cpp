@@ -3,6 +3,7 @@
 #include "board/banner/unlock_prompt_item.h"
 #include "board/units/clue_item.h"
 #include "board/units/label_item.h"
+#include "board/windows/keys/pass_key_item_ui.h"
 #include "engine/input/input.h"
 #include "framework/debug/debug_ex.h"
 #include "framework/resources/resource_manager.h"
@@ -103,6 +104,13 @@ Handle<ItemUIBase> UnitUIManager::OpenDravokTouchItemUI(int id, const Labels& da
 }
 
 void UnitUIManager::OpenReasonItemUI() { OpenOnBackdrop(ReasonItemUI, kSanityWindowId, {}, nullptr); }
+
+void UnitUIManager::OpenPassKeyItemUI(int id, const std::vector<std::string>& args, Handle<LabelItem> labelItem) {
+  ShowBackdrop();
+  PassKeyItemUI->node().SetActive(true);
+  PassKeyItemUI.As<dravok::PassKeyItemUI>()->InitKey(id, args, labelItem);
+  PassKeyItemUI->OnOpen({});
+}
 
 void UnitUIManager::OpenOnBackdrop(Handle<ItemUIBase> window, int id, const Labels& data, Handle<ClueItem> item) {
   ShowBackdrop();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/puzzles/pass_key_manager.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/tasks/task_manager.h"
 #include "board/units/clue_item.h"
@@ -189,7 +190,7 @@ void LetterItemUI::InquiryEvent() {
 }
 
 bool LetterItemUI::IsTruePass(int id, const std::string& truekey) {
-  const std::string key;
+  const std::string key = PassKeyManager::Instance()->GetPassKey(id);
   DebugEX::Log("获取id当前的数值", key, id);
   return key == truekey;
 }

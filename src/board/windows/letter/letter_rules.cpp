@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/puzzles/pass_key_manager.h"
 #include "board/units/clue_item.h"
 #include "board/windows/item_ui_base.h"
 #include "shell/state/game_line_manager.h"
@@ -104,7 +105,7 @@ std::optional<std::string> Explanation(int marker, const ItemUIBase& window) {
     if (row.marker != marker || row.card != window.m_clueitem->ID || !window.ContainLabel(row.label)) continue;
     if (row.main != 0 && !GameLineManager::Instance()->ExitGameLine(row.main, row.branch)) continue;
     if (!row.code) return row.text;
-    const std::string key;
+    const std::string key = PassKeyManager::Instance()->GetPassKey(row.label);
     if (row.code == kAnyCode || row.code == key) return fmt::format(fmt::runtime(row.text), key);
   }
   return std::nullopt;
