@@ -1,0 +1,92 @@
+#include "board/windows/role/role_unlock_ui.h"
+#include "scenes/board/window_frame.h"
+#include "scenes/kit/kit.h"
+#include "scenes/puzzles/puzzles.h"
+#include "story/script/role_unlock.h"
+#include "story/typing/text_tool.h"
+
+namespace dravok {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 kFrameSize{1320, 820};
+
+Text& AddMonogram(Node& panel, Vec2 place, float across) {
+  Node& disc = AddShape(panel, "Monogram", At(place, {across, across}), theme::kInk, across).SetBorder(3, theme::kEdge).node();
+  return AddText(disc, "Name", Whole(), theme::kDisplay.Sized(across / 2));
+}
+
+void AddProgress(RoleUnlockUI& window, Node& frame) {
+  Node& panel = AddBox(frame, "Search", Whole());
+  auto& search = panel.Add<RoleUnlockItemUI>();
+  search.m_canvasgroup = panel.Add<CanvasGroup>();
+  search.reset_color = theme::kAccent;
+  search.Name = AddMonogram(panel, {0, 150}, 300);
+  search.ProgressImg = AddShape(panel, "Ring", At({0, 150}, {340, 340}), search.reset_color, 170)
+                           .SetOutline(8)
+                           .SetFillMethod(FillMethod::kClockwise)
+                           .SetFill(0);
+  search.ProgressText = AddText(panel, "Percent", At({0, -70}, {300, 60}), theme::kHeading);
+  search.TipText = AddText(panel, "Tip", At({0, -150}, {1000, 60}), theme::kDocument.In(kWhite.WithAlpha(0)),
+                           script::kRoleUnlockTip);
+  Node& mark = AddShape(panel, "Unlocked", At({190, 290}, {130, 48}), theme::kFound, theme::kRadius).node();
+  AddText(mark, "Caption", Whole(), theme::kBadge.Sized(26), "已解锁");
+  search.unlockcanvasgroup = mark.SetActive(false).Add<CanvasGroup>(0.f);
+  window.roleUnlockItemUI = search;
+
+  window.StartTakeBtn = AddButton(panel, "Start", At(anchor::kBottom, {0, 70}, {320, 88}), "开始对话", Look::kPrimary);
+  window.StartTakeBtn->node().SetActive(false);
+}
+
+void AddTalk(RoleUnlockUI& window, Node& frame) {
+  RoleChatItem& talk = window.rolechatitem;
+  talk.m_canvasgroup = AddOverlay(frame, "Talk");
+  Node& panel = talk.m_canvasgroup->node();
+  AddMonogram(panel, {0, 260}, 170).SetText(script::kRoleName);
+  window.textTool = AddText(panel, "Line", At({0, 20}, {1120, 250}), theme::kNarration).node().Add<TextTool>();
+  window.textTool->typeTimer = 0.05f;
+  window.NextBtn = AddButton(panel, "Next", At(anchor::kBottomRight, {-48, 40}, {180, 80}), "继续", Look::kPrimary);
+  window.NextBtn->node().SetActive(false);
+
+  talk.choosecavas = AddOverlay(panel, "Choices");
+  const auto choice = [&](const char* name, float x, Handle<Button>& button, Handle<Text>& text) {
+    button = AddButton(talk.choosecavas->node(), name, At({x, -200}, {570, 92}), "");
+    button->node().Get<Image>()->SetBorder(theme::kEdgeWidth, theme::kAccent);
+    text = CaptionOf(*button);
+  };
+  choice("Left", -302, talk.LeftBtn, talk.LeftText);
+  choice("Right", 302, talk.RightBtn, talk.RightText);
+  choice("Only", 0, talk.MidBtn, talk.MidText);
+}
+
+void AddSummary(SumUpItem& summary, Node& frame) {
+  summary.canvasGroup = AddOverlay(frame, "Summary");
+  Node& panel = summary.canvasGroup->node();
+  summary.NameText = AddMonogram(panel, {0, 230}, 200);
+  summary.SumupTr = AddStack(panel, "Gains", At({0, -50}, {640, 240}), Axis::kVertical, 20, anchor::kTop).node();
+  summary.YesBtn = AddButton(panel, "Done", At(anchor::kBottom, {0, 70}, {320, 88}), "确定", Look::kPrimary);
+  summary.YesCanvasGroup = summary.YesBtn->node().SetActive(false).Add<CanvasGroup>(0.f);
+}
+
+}  // namespace
+
+ItemUIBase& BuildRoleWindow(Node& layer) {
+  auto& window = AddWindow(layer, "RoleWindow").Add<RoleUnlockUI>();
+  AddShadow(window.node(), At({0, 0}, kFrameSize));
+  Node& frame = AddPanel(window.node(), "Frame", At({0, 0}, kFrameSize)).node();
+  AddProgress(window, frame);
+  AddTalk(window, frame);
+  AddSummary(window.sumUpItem, frame);
+  return window;
+}
+
+void BuildSummaryLine(Node& node) {
+  auto& sign = node.SetSize({640, 88}).Add<SumSignItem>();
+  sign.m_canvasGroup = node.Add<CanvasGroup>(0.f);
+  AddShape(node, "Back", Whole(), theme::kRaised, theme::kRadius);
+  AddShape(node, "Stripe", At(anchor::kLeft, {0, 0}, {8, 88}), theme::kFound, 2);
+  sign.SignText = AddText(node, "Text", Whole(), theme::kBody.Sized(34));
+}
+
+}  // namespace dravok
