@@ -12,6 +12,7 @@
 #include "scenes/game_menu/game_menu.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/pop_window.h"
+#include "scenes/puzzles/puzzles.h"
 #include "scenes/story/ending_screen.h"
 #include "scenes/story/guide_panel.h"
 #include "scenes/story/hint_screen.h"
@@ -46,6 +47,7 @@ void BuildGameScene(Node& root) {
   ui.LetterItemUI = BuildLetterWindow(layers.windows);
   ui.ChatItemUI = BuildChatWindow(layers.windows);
   ui.EmailItemUI = BuildMailWindow(layers.windows);
+  BuildPuzzleWindows(layers.windows, ui);
 
   // Voices
   BuildBoardBanner(layers.voice);

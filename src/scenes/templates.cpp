@@ -6,6 +6,7 @@
 #include "scenes/game_menu/loading_dialogue.h"
 #include "scenes/menu/achievements_screen.h"
 #include "scenes/menu/timeline_screen.h"
+#include "scenes/puzzles/puzzles.h"
 #include "scenes/story/stage.h"
 #include "scenes/system/system_templates.h"
 
@@ -23,6 +24,7 @@ void RegisterTemplates() {
   RegisterBoardTemplates();
 
   // Puzzles
+  RegisterPuzzleTemplates();
 
   // Story
   RegisterStageTemplates();

@@ -28,7 +28,8 @@ void TimeClueItem::OnCreat() {
 
 void TimeClueItem::OnLineCreate(Handle<ItemUnit> item) {
   ClueItem::OnLineCreate(item);
-  if (const auto hand = item.As<TimeLabelItem>()) (hand->Pionttype == TimeLabelItem::kHour ? Hourhand : Minuhand) = hand;
+  if (const auto hand = item.As<TimeLabelItem>())
+    (hand->Pionttype == TimeLabelItem::kHour ? Hourhand : Minuhand) = hand;
 }
 
 void TimeClueItem::Forget(Handle<Line> line) {

@@ -13,8 +13,8 @@ ItemUIBase& BuildDriveWindow(Node& layer) {
   Node& frame = BuildWindowFrame(window, "flash", "", {1300, 960}, {120, 0});
   BuildSideColumn(window, frame);
   window.TitleText = frame.Find("Heading")->Get<Text>();
-  window.Title = AddText(frame, "State", At(anchor::kBottomLeft, {60, 34}, {400, 64}), theme::kStrong.In(theme::kAccent),
-                         "", anchor::kLeft);
+  window.Title = AddText(frame, "State", At(anchor::kBottomLeft, {60, 34}, {400, 64}),
+                         theme::kStrong.In(theme::kAccent), "", anchor::kLeft);
 
   // The panel grows down over the device.
   Node& stand = AddBox(frame, "Stand", At({0, -150}, {0, 0}));
@@ -23,8 +23,8 @@ ItemUIBase& BuildDriveWindow(Node& layer) {
 
   const Spot panel = At(anchor::kTop, {0, -kWindowHeader - 20}, {1212, 286});
   window.backImgRt = AddPanel(frame, "Data", panel, theme::kInk).node().SetMask(true);
-  window.Content = AddText(*window.backImgRt, "Content", Whole({40, 26, 40, 20}), theme::kDocument.Sized(31), "",
-                           anchor::kTopLeft);
+  window.Content =
+      AddText(*window.backImgRt, "Content", Whole({40, 26, 40, 20}), theme::kDocument.Sized(31), "", anchor::kTopLeft);
   window.textTool = window.Content->node().Add<TextTool>();
   window.textTool->typeTimer = 0.03f;
 

@@ -37,7 +37,8 @@ ItemUIBase& BuildInferenceWindow(Node& layer) {
 
   window.ResultCavan = AddOverlay(frame, "Result");
   InferSignItem& result = window.inferSignItems[2];
-  result.m_img = AddShape(window.ResultCavan->node(), "Conclusion", At({0, 5}, {800, 140}), theme::kAccent, theme::kRadius);
+  result.m_img =
+      AddShape(window.ResultCavan->node(), "Conclusion", At({0, 5}, {800, 140}), theme::kAccent, theme::kRadius);
   result.InferContentText = AddText(result.m_img->node(), "Text", Whole(), theme::kTitle.In(theme::kInk));
   result.SuccessText = AddText(result.m_img->node(), "Caption", At({0, 125}, {400, 56}),
                                theme::kStrong.In(theme::kFound.WithAlpha(0)), "推理成立");

@@ -49,7 +49,8 @@ ItemUIBase& BuildKeyWindow(Node& layer) {
   row.passKeyItemUI = window;
   window.itemlayout = row;
   constexpr float kFramed = PassKeyManager::kKeyLength * kSlotStep;
-  AddShape(row.node(), "KeySlots", At({(kFramed - kSlotStep) / 2, 0}, {kFramed, 184}), theme::kAccent.WithAlpha(0.12f), 14)
+  AddShape(row.node(), "KeySlots", At({(kFramed - kSlotStep) / 2, 0}, {kFramed, 184}), theme::kAccent.WithAlpha(0.12f),
+           14)
       .SetBorder(4, theme::kAccent);
   for (int number = 1; number <= kTiles; ++number) window.passItemDrags.push_back(AddTile(row, number));
   return window;

@@ -80,7 +80,8 @@ void BuildChip(Node& node) {
   Node& face = chip.SelectImg->node();
   chip.Btn = face.Add<Button>();
   AddShape(face, "Fill", Whole({2, 2, 2, 2}), theme::kRaised, 3);
-  for (const float y : {-18.f, -6.f, 6.f, 18.f}) AddShape(face, "Pin", At(anchor::kLeft, {2, y}, {16, 7}), theme::kAccent);
+  for (const float y : {-18.f, -6.f, 6.f, 18.f})
+    AddShape(face, "Pin", At(anchor::kLeft, {2, y}, {16, 7}), theme::kAccent);
   chip.MainText = AddText(face, "Title", Whole({32, 3, 6, 28}), theme::kStrong.Sized(23), "", anchor::kLeft);
   chip.signimg = AddShape(face, "Sign", At(anchor::kLeft, {33, -15}, {10, 10}), theme::kThread, 5);
   chip.StateText = AddText(face, "State", Whole({50, 34, 6, 4}), theme::kCaption.Sized(17), "", anchor::kLeft);

@@ -13,7 +13,8 @@ using namespace kit;
 constexpr Vec2 kFrameSize{1320, 820};
 
 Text& AddMonogram(Node& panel, Vec2 place, float across) {
-  Node& disc = AddShape(panel, "Monogram", At(place, {across, across}), theme::kInk, across).SetBorder(3, theme::kEdge).node();
+  Node& disc =
+      AddShape(panel, "Monogram", At(place, {across, across}), theme::kInk, across).SetBorder(3, theme::kEdge).node();
   return AddText(disc, "Name", Whole(), theme::kDisplay.Sized(across / 2));
 }
 

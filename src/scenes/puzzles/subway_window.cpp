@@ -23,10 +23,10 @@ struct Station {
 
 // By label id. The sea lies along the right edge.
 const std::map<int, Station> kStations{
-    {412, {{-500, 280}, {0, 46}}},     {411, {{-500, 40}, {80, 0}}},      {408, {{-500, -240}, {0, -48}}},
-    {414, {{-280, 280}, {0, 46}}},     {415, {{100, 280}, {0, 46}}},      {416, {{400, 60}, {-85, 0}}},
-    {417, {{-280, -60}, {-20, 48}}},   {413, {{-40, 60}, {0, 48}}},       {419, {{160, 150}, {10, -50}}},
-    {409, {{-190, -240}, {0, -48}}},   {410, {{20, -240}, {0, -48}}},     {420, {{170, -240}, {20, -48}}},
+    {412, {{-500, 280}, {0, 46}}},   {411, {{-500, 40}, {80, 0}}},  {408, {{-500, -240}, {0, -48}}},
+    {414, {{-280, 280}, {0, 46}}},   {415, {{100, 280}, {0, 46}}},  {416, {{400, 60}, {-85, 0}}},
+    {417, {{-280, -60}, {-20, 48}}}, {413, {{-40, 60}, {0, 48}}},   {419, {{160, 150}, {10, -50}}},
+    {409, {{-190, -240}, {0, -48}}}, {410, {{20, -240}, {0, -48}}}, {420, {{170, -240}, {20, -48}}},
     {421, {{350, -120}, {-85, 0}}},
 };
 
@@ -52,7 +52,8 @@ void AddStation(Node& parent, int id, Color ring, Color name) {
 
 // The whole net in dim colours, so that it can be read before a line is lit.
 void AddNet(Node& sheet) {
-  for (int line = 0; line < std::ssize(kSubwayStations); ++line) AddTrack(sheet, line, kLineColors[line].WithAlpha(0.25f));
+  for (int line = 0; line < std::ssize(kSubwayStations); ++line)
+    AddTrack(sheet, line, kLineColors[line].WithAlpha(0.25f));
   for (const auto& entry : kStations) AddStation(sheet, entry.first, theme::kPencil, theme::kDim);
 }
 
@@ -78,7 +79,9 @@ ItemUIBase& BuildSubwayWindow(Node& layer) {
   // It exists before a saved game is restored, which then hands it the route labels.
   auto& window = AddWindow(layer, "SubwayWindow").CreateWhileHidden().Add<SubwayUI>();
   Node& frame = BuildWindowFrame(window, "file", script::kSubwayTitle, {1580, 940});
-  Node& sheet = AddPicture(frame, "Map", At(anchor::kTopRight, {-48, -kWindowHeader - 30}, kMapSize), "Pictures/puzzles/city").node();
+  Node& sheet =
+      AddPicture(frame, "Map", At(anchor::kTopRight, {-48, -kWindowHeader - 30}, kMapSize), "Pictures/puzzles/city")
+          .node();
   AddNet(sheet);
   AddText(frame, "Footnote", At(anchor::kBottomRight, {-48, 18}, {kMapSize.x, 48}), theme::kCaption.Sized(28),
           script::kSubwayFootnote, anchor::kLeft);

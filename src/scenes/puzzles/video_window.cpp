@@ -27,14 +27,16 @@ void AddTimeBar(VideoItemUI& window, Node& frame) {
     bar.texts[i] = AddText(bar.btns[i]->node(), "Time", At({0, -22}, {260, 100}), theme::kStrong.Sized(62));
   }
   bar.signImg = AddShape(bar.node(), "Sign", At({0, 31}, {30, 30}), theme::kAccent, 15).node();
-  bar.totaltext = AddText(bar.node(), "Total", At(anchor::kRight, {0, -22}, {190, 40}), theme::kCaption, "", anchor::kRight);
+  bar.totaltext =
+      AddText(bar.node(), "Total", At(anchor::kRight, {0, -22}, {190, 40}), theme::kCaption, "", anchor::kRight);
   window.videotimeitem = bar;
 }
 
 void AddTip(VideoItemUI& window, Node& plane) {
   window.videotipCanvas = AddBox(plane, "Tip", At({0, 0}, {0, 0})).SetActive(false).Add<CanvasGroup>(0.f);
-  Node& box = AddShape(window.videotipCanvas->node(), "Box", At(anchor::kTop, {30, -62}, {0, 0}), theme::kPaper,
-                       theme::kRadius).node();
+  Node& box =
+      AddShape(window.videotipCanvas->node(), "Box", At(anchor::kTop, {30, -62}, {0, 0}), theme::kPaper, theme::kRadius)
+          .node();
   window.videotipText = AddText(box, "Text", Whole(), theme::kBody.In(theme::kInk).Sized(28));
   auto& fit = box.Add<FitToText>(window.videotipText);
   fit.fit_width = true;
