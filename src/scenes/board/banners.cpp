@@ -24,6 +24,8 @@ void BuildBoardBanner(Node& layer) {
 
 UnlockPromptItem& BuildUnlockBanner(Node& layer) {
   Node& node = kit::AddBox(layer, "UnlockBanner", At(anchor::kTop, {0, -88}, {560, 80}));
+  // It announces endings and the turns towards them, so it lies above the interludes and the ending screen.
+  node.SetCanvasOrder(1);
   auto& banner = node.Add<UnlockPromptItem>();
   banner.canvasGroup = node.Add<CanvasGroup>(0.f);
   banner.sprites = {Sprite{"Pictures/board/unlock"}, Sprite{"Pictures/board/unlock_ending"}};

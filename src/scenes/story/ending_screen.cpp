@@ -10,7 +10,8 @@ using namespace kit;
 
 namespace {
 
-constexpr int kStonesInRow = 7;
+// As many as Sek's partner has in his pocket.
+constexpr int kStonesInRow = 9;
 
 CanvasGroup& AddUnseen(Node& parent, std::string name, const Spot& spot) {
   return AddBox(parent, std::move(name), spot).Add<CanvasGroup>(0.f);
@@ -46,9 +47,9 @@ EndUI& BuildEndingScreen(Node& parent) {
   auto& screen = root.Add<EndUI>();
   Node& row = AddBox(root, "Row", Whole());
   for (int place = 0; place < kStonesInRow; ++place) {
-    screen.stones.push_back(AddStone(row, static_cast<float>(place - kStonesInRow / 2) * 230, 160));
+    screen.stones.push_back(AddStone(row, static_cast<float>(place - kStonesInRow / 2) * 190, 160));
   }
-  screen.OneStone = AddStone(root, 0, 260);
+  screen.OneStone = AddStone(root, 0, 300);
 
   screen.MakealistCanva = AddUnseen(root, "Credits", Whole());
   screen.MakeText = AddText(screen.MakealistCanva->node(), "Text", Whole(), theme::kNarration, script::kCredits);

@@ -1,6 +1,7 @@
 #include "scenes/story/guide_pages.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "scenes/kit/kit.h"
@@ -24,6 +25,7 @@ struct Caption {
 struct Illustration {
   const char* picture;
   std::vector<Caption> captions;
+  std::optional<Vec2> stone_at{};
 };
 
 constexpr auto kOnDark = theme::kStrong.Sized(28);
@@ -59,7 +61,7 @@ const std::array<Illustration, 4> kIllustrations{{
       {{558, 97}, "手枪", kOnDark},
       {{572, 169}, "余弹数", kOnDark},
       {{1121, 147}, "手枪", kOnLight},
-      {{1126, 323}, "询问", kOnDark.In(theme::kAccent)},
+      {{956, 323}, "询问这条线索", kOnLight},
       {{860, 436}, "点选一条，再发问", kNote}}},
     {"stone",
      {{{310, 436}, "触碰石头", kNote},
@@ -69,8 +71,11 @@ const std::array<Illustration, 4> kIllustrations{{
       {{1060, 197}, "看看下一步去哪", theme::kBody},
       {{780, 309}, "设置", kOnDark},
       {{1060, 309}, "调整音量和大小", theme::kBody},
-      {{970, 436}, "右上角的三个按钮", kNote}}},
+      {{970, 436}, "右上角的三个按钮", kNote}},
+     Vec2{310, 200}},
 }};
+
+Spot OnPicture(Vec2 at, Vec2 size) { return At({at.x - kPictureSize.x / 2, kPictureSize.y / 2 - at.y}, size); }
 
 }  // namespace
 
@@ -83,9 +88,10 @@ Node& BuildGuidePage(Node& parent, int index) {
   Node& picture = AddPicture(page, "Picture", At(anchor::kTop, {0, -148}, kPictureSize),
                              std::string("Pictures/guide/") + illustration.picture)
                       .node();
+  if (illustration.stone_at)
+    AddPicture(picture, "Stone", OnPicture(*illustration.stone_at, {270, 270}), "Pictures/stone");
   for (const auto& [at, text, style] : illustration.captions) {
-    const Vec2 from_centre{at.x - kPictureSize.x / 2, kPictureSize.y / 2 - at.y};
-    AddText(picture, "Caption", At(from_centre, {400, 44}), style, text);
+    AddText(picture, "Caption", OnPicture(at, {400, 44}), style, text);
   }
   AddText(page, "Text", Whole({64, 630, 64, 40}), theme::kDocument, words.text);
   return page;

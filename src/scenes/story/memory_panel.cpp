@@ -21,11 +21,11 @@ const Sprite kShallowIcon{"Pictures/memory/shallow"};
 const Sprite kDeepIcon{"Pictures/memory/deep"};
 
 Button& AddPlate(Node& plates, std::string name, std::string caption, const Sprite& icon, Color edge) {
-  Image& plate = AddPanel(plates, std::move(name), At(anchor::kLeft, Vec2(MemoryBaseUI::kPlateRest), {312, 100}));
+  Image& plate = AddPanel(plates, std::move(name), At(anchor::kLeft, Vec2(MemoryBaseUI::kPlateRest), {312, 90}));
   plate.SetBorder(3, edge);
   AddPicture(plate.node(), "Icon", At(anchor::kLeft, {24, 0}, {64, 64}), icon.path);
   AddText(plate.node(), "Caption", Whole({92, 0, 12, 0}), kPlateStyle, std::move(caption));
-  return AddTapArea(plate.node(), "Open", Whole({0, -4, 0, -4}));
+  return AddTapArea(plate.node(), "Open", Whole({0, -8, 0, -8}));
 }
 
 // The sliding panels come out from behind the plates' left edge.
@@ -40,7 +40,7 @@ Node& AddSlide(Node& drawer, std::string name, Vec2 hidden_at) {
 }
 
 void AddSwitch(MemoryBaseUI& panel, Node& drawer) {
-  Node& slide = AddSlide(drawer, "Switch", {MemoryBaseUI::kSwitchHiddenX, -118});
+  Node& slide = AddSlide(drawer, "Switch", {MemoryBaseUI::kSwitchHiddenX, -112});
   panel.switchItemObj = slide;
   panel.SwitchBtn =
       AddButton(slide, "Change", At(anchor::kLeft, {kLeftEdge, 0}, {200, kRowHeight}), "切换", Look::kPrimary);
@@ -48,7 +48,7 @@ void AddSwitch(MemoryBaseUI& panel, Node& drawer) {
   AddPicture(panel.SwitchBtn->node(), "Icon", At(anchor::kLeft, {26, 0}, {44, 44}), "Pictures/memory/swap",
              theme::kInk);
   // A tap on the other layer's plate, which lies above the button, switches as well.
-  AddShape(panel.SwitchBtn->node(), "OtherPlate", At(anchor::kTopLeft, {61, 94}, {312, 78}), kClear).catches_pointer =
+  AddShape(panel.SwitchBtn->node(), "OtherPlate", At(anchor::kTopLeft, {61, 88}, {312, 76}), kClear).catches_pointer =
       true;
 
   const Spot close = At(anchor::kLeft, {kLeftEdge + 208, 0}, {kRowHeight, kRowHeight});

@@ -16,7 +16,7 @@ Table Chapter1() {
       // The record gives the gun.
       {2, kEvent2, {Do([] { GameEvent::Instance()->LetterTakeBackEnd(); })}, {shot}},
       {3, kEvent3, {EndEvent()}},
-      // In deep memory the gun gives its rounds, and those lead to the chat with the witness.
+      // In deep memory the gun gives its rounds, and those lead to the chat with the night porter.
       {4, kEvent4, {CloseWindow(), IfNew({CreateLabels({2})}), Record(), guide_to_chat}},
       {5, kEvent5, {EndEvent(), IfNew({CreateCards({6})}), Record()}},
   };

@@ -40,9 +40,9 @@ Table Chapter2() {
       {2063, kEvent2063, trapped_man},
       {20201, kEvent20201, recording},
       {20202, kEvent20201, recording},
-      // The first turn towards ending 6.
+      // No record knows the bag: the first turn towards ending 6.
       {20502, kEvent20502, {EndEvent(), Banner("2-2"), OpenNode(2, 21)}},
-      // The lift's timeline (card 207) is complete, and its three times (218 to 220) are spent.
+      // The lift's timeline in deep memory (card 207) is complete, and its three times (218 to 220) are spent.
       {219,
        kEvent219,
        {Checkpoint(), CloseWindow(), Gate(), RemoveCards({207}), RemoveLabels({218, 219, 220}), Banner("2-2"),

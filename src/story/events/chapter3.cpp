@@ -1,3 +1,5 @@
+#include "board/puzzles/time_clue_item.h"
+#include "board/registry/unit_item_manager.h"
 #include "framework/debug/debug_ex.h"
 #include "shell/host/game_base.h"
 #include "story/events/event_table.h"
@@ -7,7 +9,16 @@
 namespace dravok::events {
 namespace {
 
-void RunClock() { GameBase::Instance()->StartSequence(GameEvent::Instance()->Part3To()); }
+// The clock glides to the centre and runs from 4:12 to 4:32 while the chapter closes around it.
+void RunClock() {
+  const auto close_chapter = [] { GameBase::Instance()->StartSequence(GameEvent::Instance()->Part3To()); };
+  const auto clock = UnitItemManager::Instance()->FindClueUnit(kClockCard).As<TimeClueItem>();
+  if (!clock) return close_chapter();
+  clock->MoveTo({0, 0, 0}, [clock, close_chapter] {
+    close_chapter();
+    clock->StartTimeRun(4, 12, 20, 0.7f, {});
+  });
+}
 
 }  // namespace
 

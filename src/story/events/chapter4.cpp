@@ -28,7 +28,7 @@ Table Chapter4() {
                          CreateCards({408}), RemoveCards({407}), Record()};
   const Step close_chapter = Do([] { GameBase::Instance()->StartSequence(GameEvent::Instance()->DelayDo411End()); });
   return {
-      // The second of each pair is the same place in deep memory.
+      // The station entrance and the locker, each as either layer of memory shows it.
       {401, kEvent401, Descend(2, 401, 403)},
       {402, kEvent401, Descend(2, 40102, 40302)},
       {403, kEvent403, Descend(3, 402, 404)},

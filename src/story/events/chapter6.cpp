@@ -8,6 +8,7 @@ Table Chapter6() {
   using namespace script;
   return {
       {607, kEvent607, {CloseWindow(), CreateDialLabel(604)}},
+      // The counter (card 603) has the milk, and the cabinet (608) the chocolate.
       {6011, kEvent6011, {EndEvent()}},
       {6012, kEvent6012, {EndEvent(), Gate(), CreateDialLabel(602), Record(), StoryStep(602, 2)}},
       {6013, kEvent6013, {EndEvent()}},

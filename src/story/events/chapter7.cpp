@@ -22,9 +22,9 @@ Table Chapter7() {
       {70801, kEvent70801, {EndEvent()}},
       {70802, kEvent70802, {EndEvent(), Gate(), CreateLabels({711}), Record(), when_all_remembered}},
       {711, kEvent711, {EndEvent(), Gate(), CreateLabels({710}), Record()}},
-      // Only a player who took both deep clues in chapter 4 recognises the white sample.
+      // Only a player who noted the white sample in chapter 4 recognises it here.
       {71102, kEvent71102, {EndEvent(), Gate(), IfNode(4, 22, {OpenNode(4, 32), Banner("4-3")}), Record()}},
-      // The founder's plaque is complete: what filled it in is spent, and card 714 tells of the inner door.
+      // The founder's plaque is complete: what filled it in is spent, and its back (714) tells of the inner door.
       {70502,
        kEvent70502,
        {EndEvent(), Gate(), RemoveCards({711, 709, 713}), RemoveLabels({703, 710, 711, 708}), Rekey(710, 714), Record(),
@@ -35,7 +35,7 @@ Table Chapter7() {
       {717, kEvent717, {EndEvent(), Gate(), CreateLabels({713}), Record()}},
       {718, kEvent717, {EndEvent(), Gate(), CreateLabels({714}), Record()}},
       {720, kEvent720, {EndEvent(), RemoveAllCards(), RemoveAllLabels(), CreateCards({719}), Record()}},
-      // The last file is Sek's own.
+      // The cardboard box (719) holds the last file: Sek's own.
       {719,
        kEvent719,
        {Checkpoint(), CloseWindow(), Gate(), RemoveAllCards(), RemoveAllLabels(), Record(), Interlude(9)}},

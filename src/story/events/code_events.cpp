@@ -11,7 +11,7 @@ const Table& CodeEvents() {
   static const Table table{
       // A wrong number at the access desk of chapter 3.
       {304, kEvent304, {EndEvent()}},
-      // The cafe of chapter 6 is open: the fridge, the guest, the dial, the coffee machine and the powder.
+      // The cafe of chapter 6 is open: its counter, the telephone, the measuring cup, the coffee machine, the powder.
       {1000,
        kEvent1000,
        {CloseWindow(), RemoveAllCards(), RemoveAllLabels(), CreateCards({603, 604}), CreateDial(605),

@@ -156,10 +156,7 @@ Step Checkpoint() {
 }
 
 Step StoryStep(int main_step, int step) {
-  return Do([=] {
-    GameManager::Instance()->MainStep = main_step;
-    GameManager::Instance()->Step = step;
-  });
+  return Do([=] { GameManager::Instance()->SetStep(main_step, step); });
 }
 
 Step OpenNode(int main, int branch) {

@@ -1,0 +1,132 @@
+#include "shell/archive/archive_manager.h"
+#include "shell/state/game_line_manager.h"
+#include "story/story_test.h"
+
+namespace dravok {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using GameEventTest = StoryTest;
+
+TEST_F(GameEventTest, EffectsWaitForTheMonologueAndAGatedEventActsOnce) {
+  SetBoard(2, {206});
+  Trigger(2062);
+  EXPECT_THAT(Labels(), IsEmpty());
+  HearOut();
+  EXPECT_THAT(Labels(), ElementsAre(203, 234));
+  EXPECT_EQ(Game().Step, 3);
+
+  Board().DestroyAllLabelItem();
+  PlayEvent(2062);
+  PlayEvent(2063);
+  EXPECT_THAT(Labels(), IsEmpty());
+}
+
+TEST_F(GameEventTest, AnEventThatRunsAgainMakesNoSecondCopy) {
+  SetBoard(7, {704});
+  PlayEvent(704);
+  PlayEvent(704);
+  EXPECT_THAT(Cards(), ElementsAre(706, 707, 708, 712));
+  EXPECT_EQ(Board().ClueItemParentTr->ChildCount(), 4);
+}
+
+TEST_F(GameEventTest, ARefusedOrUnknownEventLosesNothing) {
+  SetBoard(1);
+  Trigger(206);
+  EXPECT_FALSE(TakeItemUI::Instance()->takeing);
+
+  Trigger(2);
+  Trigger(1);
+  HearOut();
+  EXPECT_THAT(Story().AlreadyCompleteEvent, ElementsAre(2));
+
+  PlayEvent(1);
+  EXPECT_THAT(Cards(), ElementsAre(2));
+  Board().DestroyClueItem(2);
+  PlayEvent(1);
+  EXPECT_THAT(Cards(), IsEmpty());
+}
+
+TEST_F(GameEventTest, AWindowWhoseMonologueWasRefusedCanInquireAgain) {
+  SetBoard(1, {2});
+  ASSERT_TRUE(Play("open 2\nwait 1"));
+  Trigger(3);
+  ASSERT_TRUE(Play("press 调查"));
+  HearOut();
+  EXPECT_THAT(Labels(), IsEmpty());
+  EXPECT_TRUE(Play("press 调查\nexpect label 1"));
+}
+
+TEST_F(GameEventTest, ACheckpointHoldsTheBoardFromBeforeTheEvent) {
+  SetBoard(4, {411}, {416});
+  PlayEvent(411);
+  EXPECT_THAT(Cards(), IsEmpty());
+  EXPECT_TRUE(ArchiveManager::NotSave);
+
+  Relaunch();
+  Game().EnterSavedGame();
+  EXPECT_TRUE(Play("expect card 411\nexpect label 416"));
+}
+
+TEST_F(GameEventTest, TheLastOfThreeMemoriesMovesChapter7On) {
+  SetBoard(7);
+  PlayEvent(70802);
+  PlayEvent(705);
+  EXPECT_EQ(Game().MainStep, 701);
+  PlayEvent(707);
+  EXPECT_EQ(Game().MainStep, 702);
+}
+
+TEST_F(GameEventTest, BranchesFollowTheTimeline) {
+  GameLineManager& timeline = *GameLineManager::Instance();
+  SetBoard(4);
+  PlayEvent(40403);
+  PlayEvent(71102);
+  EXPECT_FALSE(timeline.ExitGameLine(4, 32));
+
+  Story().Recycle();
+  PlayEvent(40404);
+  PlayEvent(71102);
+  EXPECT_TRUE(timeline.ExitGameLine(4, 32));
+
+  timeline.OpenGameLine(2, 51);
+  PlayEvent(41102);
+  EXPECT_TRUE(Play("read-on\nexpect ending 6\nexpect node 2 61"));
+}
+
+TEST_F(GameEventTest, TheClockGivesWayToTheStoneAtTheEndOfChapter3) {
+  SetBoard(3, {302}, {316});
+  PlayEvent(311);
+  PlayEvent(30202);
+  EXPECT_THAT(Cards(), ElementsAre(kClockCard));
+  EXPECT_THAT(Labels(), ElementsAre(308, 309));
+  Wait(26);
+  EXPECT_THAT(Cards(), ElementsAre(kStoneCard));
+  EXPECT_THAT(Labels(), IsEmpty());
+}
+
+TEST_F(GameEventTest, ASequelWaitsForTheBubbleAndOpensTheNextChapter) {
+  SetBoard(2);
+  Trigger(207);
+  Story().WhiteEndEvent(1);
+  EXPECT_TRUE(Play("expect card 7\nexpect chapter 3\nexpect no card 7"));
+}
+
+TEST_F(GameEventTest, Chapter5EndsHoweverEarlyItsLastLabelGoes) {
+  // Before the opening line, while it is spoken, and after it.
+  for (const float delay : {0.f, 4.7f, 20.f}) {
+    SCOPED_TRACE(delay);
+    SetBoard(4);
+    Story().WhiteEndEvent(3);
+    Wait(1.6f + delay);
+    ASSERT_EQ(Story().currentlabellist.size(), 11u);
+    for (const int id : Labels()) Board().DestroyLabelItem(id);
+    ASSERT_TRUE(Play("expect chapter 6\nexpect no card 7\nwait 5"));
+    EXPECT_FALSE(TakeItemUI::Instance()->takeing);
+  }
+}
+
+}  // namespace
+}  // namespace dravok

@@ -1,0 +1,73 @@
+#include "story/guide/guide_manager.h"
+#include "story/guide/tip_ui.h"
+#include "story/script/hints.h"
+#include "story/story_test.h"
+
+namespace dravok {
+namespace {
+
+class GuideTest : public StoryTest {
+ protected:
+  static GuideManager& Guide() { return *GuideManager::Instance(); }
+  static TipUI& Hints() { return *UnitUIManager::Instance()->Tipui; }
+
+  void OpenHints(int main_step, int step) {
+    Game().MainStep = main_step;
+    Game().Step = step;
+    UnitUIManager::Instance()->OpenTipUI(0, false);
+    Wait(0.5f);
+  }
+};
+
+TEST_F(GuideTest, TheGuideTakesOnlyItsNextStep) {
+  SetBoard(1, {2});
+  UnitUIManager::Instance()->OpenGuideUI(5);
+  Story().OnMemoryChange(1);
+  Story().OnMemoryChange(0);
+  EXPECT_EQ(Guide().Step, 5);
+
+  ASSERT_TRUE(Play("expect text 连接线索\npress @Hints/Panel/Close\nexpect text 点击左上角"));
+  Story().OnMemoryChange(1);
+  ASSERT_TRUE(Play("expect text 事件将进行更新\nexpect text 两层记忆\nexpect no text 连接线索"));
+  EXPECT_FALSE(Guide().node().ActiveSelf());
+
+  PlayEvent(4);
+  EXPECT_EQ(Guide().Step, 8);
+}
+
+TEST_F(GuideTest, AnUnfinishedGuideStaysInChapter1) {
+  SetBoard(1);
+  UnitUIManager::Instance()->OpenGuideUI(3);
+  Game().LoadPage(2);
+  Wait(1);
+  EXPECT_FALSE(Guide().node().ActiveSelf());
+}
+
+TEST_F(GuideTest, OnlyTheHintThatIsDueStandsOut) {
+  SetBoard(2);
+  OpenHints(202, 2);
+  const script::Lines& lines = script::kHints.at(202);
+  EXPECT_EQ(Hints().TipContentText->GetText(), "<color=#5C5C5C>" + lines[0] + "</color>\n\n" + lines[1] + "\n\n");
+  EXPECT_TRUE(Play("expect no control 查看完整提示"));
+
+  OpenHints(802, 1);
+  EXPECT_TRUE(Play("expect text 暂时没有提示"));
+}
+
+TEST_F(GuideTest, TheFullAnswerIsGivenOnRequestAndOnlyForItsOwnPuzzle) {
+  SetBoard(2);
+  OpenHints(203, 1);
+  ASSERT_TRUE(Play("press @FullAnswer/Ask @No\nwait 1\nexpect no text 密钥:"));
+  ASSERT_TRUE(Play("press @FullAnswer/Ask @Yes\nexpect text 574\npress @Hints/Panel/Close\nwait 1"));
+  OpenHints(301, 1);
+  EXPECT_TRUE(Play("expect no text 574\npress @FullAnswer/Ask @Yes\nexpect text 密钥:7314"));
+}
+
+TEST_F(GuideTest, HelpOpensAndCloses) {
+  SetBoard(2);
+  UnitUIManager::Instance()->OpenHelpUI("思绪");
+  EXPECT_TRUE(Play("expect text 思绪\npress @Help/Panel/Close\nexpect no text 思绪"));
+}
+
+}  // namespace
+}  // namespace dravok
