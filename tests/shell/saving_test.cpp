@@ -52,6 +52,23 @@ TEST_F(Saving, WhatIsRestoredIsSavedAgainTheSame) {
   EXPECT_EQ(ArchiveManager::LoadGameArchive().value().gameData->MaxPage, 2);
 }
 
+TEST_F(Saving, PuzzleUnitsKeepTheirKindsAndTheirOwnLabelsAreMadeOnlyOnce) {
+  const LevelData level{.Page = 6,
+                        .clueItems = {{1, 20, -250, ClueData::kVideoChip},
+                                      {602, -350, 100, ClueData::kClock},
+                                      {605, 350, 100, ClueData::kDial}},
+                        .labelItems = {{604, -300, -250, LabelData::kDialLinked}}};
+  Continue(level);
+  ASSERT_TRUE(Play("pause"));
+  const LevelData first = Saved();
+  EXPECT_EQ(first.clueItems, level.clueItems);
+  EXPECT_EQ(first.labelItems, level.labelItems);
+
+  Relaunch();
+  Continue(first);
+  EXPECT_EQ(ArchiveManager::GetLevelData(), first);
+}
+
 TEST_F(Saving, AThoughtVariantIsSavedAsItsBaseLabelEvenWhileItChanges) {
   Continue(Chapter2());
   const Handle<UnitItemManager> board = UnitItemManager::Instance();
