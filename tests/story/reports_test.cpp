@@ -90,7 +90,7 @@ TEST_F(ReportTest, AQuestionIsAnsweredOnceWhicheverLabelIsDragged) {
 
 TEST_F(ReportTest, AnotherOwnerOfTheDiaryEndsItsPage) {
   Open(1, 1);
-  Answer(2010);
+  ASSERT_TRUE(Play("move label:2010 label:2008\nwait 1"));
   EXPECT_THAT(Labels(), ElementsAre(2010));
   EXPECT_TRUE(Play("press 继续\nexpect label 2017"));
 }

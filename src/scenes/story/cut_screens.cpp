@@ -24,7 +24,7 @@ void BuildInterludePanel(CutUI& cuts) {
   cuts.Midcavasgroup = AddOverlay(cuts.node(), "Interlude");
   Node& panel = cuts.Midcavasgroup->node();
   // The camera's tint shows through, but never enough to drown the text.
-  AddShade(panel, theme::kInk.WithAlpha(0.8f));
+  AddShade(panel, theme::kInk.WithAlpha(0.72f));
   cuts.MidBackImg = AddShape(panel, "Black", Whole(), kBlack);
   AddPicture(panel, "Light", At({0, 20}, {1900, 900}), "Pictures/story/halo", theme::kEdge.WithAlpha(0.4f));
   for (const Vec2& edge : {anchor::kTop, anchor::kBottom}) {

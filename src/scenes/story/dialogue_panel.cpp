@@ -33,8 +33,8 @@ Speaker AddSpeaker(Node& panel, std::string name, float sense, const std::string
   Node& side = AddBox(panel, std::move(name), At({sense * 450, 18}, {860, 240}));
   return {
       AddPicture(side, "Portrait", At({sense * 335, 0}, {150, 150}), picture, kListening),
-      AddText(side, "Name", At({-sense * 85, 86}, {630, 46}), theme::kStrong.In(kListening), "", anchor::kLeft),
-      AddText(side, "Line", At({-sense * 85, -38}, {630, 176}), {Font::kSerif, 33, kListening, 1.45f}, "",
+      AddText(side, "Name", At({-sense * 85, 72}, {630, 46}), theme::kStrong.In(kListening), "", anchor::kLeft),
+      AddText(side, "Line", At({-sense * 85, -40}, {630, 160}), {Font::kSerif, 35, kListening, 1.45f}, "",
               anchor::kTopLeft)
           .SetShrinkLimit(28),
   };
