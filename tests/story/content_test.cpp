@@ -7,6 +7,8 @@
 #include <set>
 
 #include "board/units/clue_item.h"
+#include "board/windows/infer/inferences.h"
+#include "board/windows/subway/subway_map.h"
 #include "engine/app/files.h"
 #include "engine/app/resources.h"
 #include "engine/text/font_face.h"
@@ -15,6 +17,8 @@
 #include "framework/config/table_rows.h"
 #include "story/events/event_table.h"
 #include "story/memory/memory_swaps.h"
+#include "story/reports/report_questions.h"
+#include "story/script/mails.h"
 #include "support/engine_test.h"
 
 namespace dravok {
@@ -22,15 +26,13 @@ namespace {
 
 using Ids = std::vector<int>;
 
-// Labels that have a source other than a story event or a table, by where the code makes them.
+// What the code names outside any table that this test can read, by where it does so.
 const std::map<std::string, Ids> kLabelsInCode{
     {"chapter set-ups", {1, 301, 701}},
     {"stills", {218, 219, 220, 221, 233}},
     {"role unlock and mails", {204, 205, 215}},
     {"drive and note", {229, 230, 231, 232, 306, 318}},
-    {"inference", {235, 236, 305, 314, 627, 628, 629, 630, 631, 632, 633}},
     {"clock", {308, 309}},
-    {"subway", {408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 419, 420, 421}},
     {"chapter 5", {4010, 4011, 4012, 4013, 4014, 4015, 4016, 4017, 4018, 4019, 4020}},
     {"cafe", {601, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614}},
 };
@@ -43,6 +45,8 @@ const std::map<std::string, Ids> kCardsInCode{
 
 // The documents that the time on the clock chooses.
 const Ids kTimedLetters{312, 313, 314, 315, 316, 317, 602, 3001};
+
+const Ids kMailReplies{202, 204, 205, 2012, 2013};
 
 const std::map<int, std::vector<std::string>> kCodesByKey{
     {215, {"#574", "6#83", "#860"}},
@@ -98,6 +102,14 @@ TEST_F(ContentTest, WhatTheCodeNamesHasARow) {
   for (int chapter = 1; chapter <= 8; ++chapter) {
     for (const auto [shallow, deep] : MemoryPairs(chapter, false)) ExpectRows<ClueItemCfg>({shallow, deep}, "memory");
   }
+  for (const Inference& inference : kInferences) {
+    ExpectRows<ClueItemCfg>({inference.card}, inference.text);
+    ExpectRows<LabelItemCfg>({inference.reason1, inference.reason2, inference.conclusion}, inference.text);
+  }
+  for (const auto& line : kSubwayStations) ExpectRows<LabelItemCfg>({line.begin(), line.end()}, "the subway map");
+  for (const ReportQuestion& question : ReportQuestions()) ExpectRows<LabelItemCfg>(question.labels, "a report");
+  for (const auto& [label, text] : script::kOutgoingMails) ExpectRows<LabelItemCfg>({label}, "a mail");
+  ExpectRows<ChatCfg>(kMailReplies, "the mailbox");
   for (const auto& [source, ids] : kCardsInCode) ExpectRows<ClueItemCfg>(ids, source);
   for (const auto& [source, ids] : kLabelsInCode) ExpectRows<LabelItemCfg>(ids, source);
   ExpectRows<LetterItemDataCfg>(kTimedLetters, "the clock");

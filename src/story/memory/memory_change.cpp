@@ -31,7 +31,8 @@ void GameEvent::OnMemoryChange(int memory) {
   if (chapter == 1) return MemoryEventForZero(memory);
 
   SwapCards(MemoryPairs(chapter, b_part7lock), memory);
-  if (chapter == 5) {
+  // With the last fragment gone the chapter is closing, and the next one must not inherit its white.
+  if (chapter == 5 && !Fragments().empty()) {
     CameraControl::Instance()->DoColor(deep ? 0 : 2, 1);
     for (const auto& fragment : Fragments()) deep ? fragment->OnDrak({}) : fragment->OnUsual({});
   }
