@@ -104,7 +104,7 @@ std::tuple<std::string, int, int> Search_string(const std::string& s, const std:
 }
 
 std::string Unescape(std::string text) {
-  for (std::size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.replace(at, 2, "\n");
+  for (std::size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.erase(at, 1)[at] = '\n';
   return text;
 }
 
