@@ -11,7 +11,7 @@ using kit::Whole;
 
 void BuildBoardBanner(Node& layer) {
   constexpr Vec2 kSize{340, 60};
-  // As high as the design's screen, and hung from the top of the real one.
+  // The plate's heights count from 540 below the top edge, whatever the screen's shape.
   auto& banner = kit::AddBox(layer, "Banner", At(anchor::kTop, {0, -540}, {0, 0})).Add<PopUI>();
   Image& plate = kit::AddPanel(banner.node(), "Plate", At({0, PopUI::kHiddenY}, kSize));
   plate.catches_pointer = false;

@@ -77,7 +77,7 @@ void RoleUnlockUI::DoTake() {
 void RoleUnlockUI::OnTakeStart(int id) {
   if (id != kGiftRecord) return;
   DebugEX::Log("创造字符");
-  finshcreates.push_back("调查解锁: 密钥");
+  finshcreates.emplace_back("调查解锁: 密钥");
   UnitItemManager& board = *UnitItemManager::Instance();
   board.GiveLabel(215);
   board.GiveClue(209);
