@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "drive/game_state.h"
 #include "engine/time/clock.h"
 
 namespace dravok::drive {
@@ -17,6 +18,9 @@ constexpr float kPatienceSeconds = 120;
 constexpr float kLongestReadingSeconds = 1800;
 
 bool Matches(const SeenControl& control, const std::string& target) {
+  if (const std::size_t bar = target.find('|'); bar != std::string::npos) {
+    return Matches(control, target.substr(0, bar)) || Matches(control, target.substr(bar + 1));
+  }
   if (target.starts_with("card:")) return control.card == std::stoi(target.substr(5));
   if (target.starts_with("label:")) return control.label == std::stoi(target.substr(6));
   if (!target.starts_with('@')) return control.text.find(target) != std::string::npos;
@@ -62,15 +66,64 @@ SeenControl Player::Await(const std::string& target) {
 
 void Player::Press(const std::string& target) { hand.Tap(Await(target).at); }
 
-void Player::ReadOn(float quiet_seconds) {
+void Player::Open(const std::string& unit) {
+  Press(unit);
+  hand.Wait(0.2f);
+  // A unit that was selected already has opened at the first tap.
+  if (const std::optional<SeenControl> still_there = Find(unit)) hand.Tap(still_there->at);
+}
+
+void Player::Link(int card, int label) {
+  const std::size_t lines = ReadGameState().lines.size();
+  Await(LabelTarget(label));
+  Press(CardTarget(card));
+  Press(LabelTarget(label));
+  // Not the pair itself: a thought card may turn the label into another at once.
+  WaitUntil([&] { return ReadGameState().lines.size() != lines; }, "the new line");
+}
+
+void Player::Unlink(int card, int label) {
+  const Vec2 from = Await(CardTarget(card)).rect.Center();
+  const Vec2 to = Await(LabelTarget(label)).rect.Center();
+  hand.Wait(0.3f);
+  const auto lines = SeeControls([&](const SeenControl& control) {
+    return control.path.ends_with("/Line") && Length(control.rect.Center() - (from + to) * 0.5f) < 4;
+  });
+  if (lines.empty()) throw std::runtime_error("the line cannot be reached");
+  hand.Tap(lines.back().at);
+  Press("@Delete*");
+}
+
+void Player::Watch(float quiet_seconds, const std::function<bool()>& act) {
   const double start = clock::Now();
   std::string words;
   for (double changed = start; clock::Now() - changed < quiet_seconds; hand.Wait(0.25f)) {
     if (clock::Now() - start > kLongestReadingSeconds) throw std::runtime_error("the reading never ends");
-    const std::optional<SeenControl> next = Find("@Next");
-    if (next) hand.Tap(next->at);
+    const bool acted = act();
     const std::string before = std::exchange(words, AllWords());
-    if (next || before != words) changed = clock::Now();
+    if (acted || before != words) changed = clock::Now();
+  }
+}
+
+bool Player::TurnPage() {
+  const std::optional<SeenControl> next = Find("@Next");
+  if (next) hand.Tap(next->at);
+  return next.has_value();
+}
+
+void Player::AwaitQuiet() {
+  Watch(2, [] { return false; });
+}
+
+void Player::ReadOn(float quiet_seconds) {
+  Watch(quiet_seconds, [this] { return TurnPage(); });
+}
+
+void Player::ReadUntil(const std::string& target) {
+  while (true) {
+    WaitUntil([&] { return Find(target + "|@Next").has_value(); }, target);
+    if (Find(target)) return;
+    TurnPage();
   }
 }
 

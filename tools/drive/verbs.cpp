@@ -1,17 +1,9 @@
 #include "drive/verbs.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-
-#include "drive/game_state.h"
 #include "engine/app/screen.h"
 
 namespace dravok::drive {
 namespace {
-
-std::string Card(int id) { return fmt::format("card:{}", id); }
-std::string Label(int id) { return fmt::format("label:{}", id); }
 
 void Press(Player& player, Command& command) {
   do {
@@ -19,26 +11,17 @@ void Press(Player& player, Command& command) {
   } while (!command.AtEnd());
 }
 
-void Link(Player& player, Command& command) {
+template <void (Player::*change)(int, int)>
+void ForEachLabel(Player& player, Command& command) {
   const int card = command.Integer();
   do {
-    const int label = command.Integer();
-    const std::size_t lines = ReadGameState().lines.size();
-    player.Await(Label(label));
-    player.Press(Card(card));
-    player.Press(Label(label));
-    // Not the pair itself: a thought card may turn the label into another at once.
-    player.WaitUntil([&] { return ReadGameState().lines.size() != lines; }, "the new line");
+    (player.*change)(card, command.Integer());
   } while (!command.AtEnd());
 }
 
-// The first tap selects a card and the second reads it.
-void Open(Player& player, Command& command) {
-  const std::string card = Card(command.Integer());
-  player.Press(card);
-  player.hand.Wait(0.2f);
-  if (const std::optional<SeenControl> still_there = Player::Find(card)) player.hand.Tap(still_there->at);
-}
+void Open(Player& player, Command& command) { player.Open(CardTarget(command.Integer())); }
+
+void ReadUntil(Player& player, Command& command) { player.ReadUntil(command.Word()); }
 
 void Move(Player& player, Command& command) {
   const Vec2 from = player.Await(command.Word()).at;
@@ -55,7 +38,7 @@ void ReadOn(Player& player, Command& command) { command.AtEnd() ? player.ReadOn(
 
 const std::map<std::string, Verb>& Verbs() {
   static const std::map<std::string, Verb> verbs{
-      {"expect", Expect}, {"link", Link}, {"move", Move}, {"open", Open}, {"press", Press}, {"read-on", ReadOn},
+      {"answer", Answer}, {"clock", SetClock}, {"dial", SetDial}, {"expect", Expect}, {"infer", Infer}, {"investigate", Investigate}, {"link", ForEachLabel<&Player::Link>}, {"memory", Remember}, {"move", Move}, {"open", Open}, {"press", Press}, {"read-on", ReadOn}, {"read-until", ReadUntil}, {"spell", Spell}, {"unlink", ForEachLabel<&Player::Unlink>},
   };
   return verbs;
 }

@@ -14,6 +14,14 @@ using Verb = void (*)(Player&, Command&);
 
 const std::map<std::string, Verb>& Verbs();
 
+// In expect.cpp and puzzle_verbs.cpp.
 void Expect(Player& player, Command& command);
+void Investigate(Player& player, Command& command);
+void Infer(Player& player, Command& command);
+void Spell(Player& player, Command& command);
+void SetClock(Player& player, Command& command);
+void SetDial(Player& player, Command& command);
+void Remember(Player& player, Command& command);
+void Answer(Player& player, Command& command);
 
 }  // namespace dravok::drive
