@@ -72,10 +72,30 @@ void Remember(Player& player, Command& command) {
   const int layer = command.Accept("deep");
   if (!layer && command.Word() != "shallow") throw std::invalid_argument("the layers are shallow and deep");
   if (ReadGameState().memory == layer) return;
-  player.Press("@MemoryPanel/*Layer*/Open");
-  player.Press("@MemoryPanel/*/Change");
+  player.Press("@Memory/Plates/*/Open");
+  player.Press("@Switch/Change");
   player.WaitUntil([&] { return ReadGameState().memory == layer; }, "the other layer");
   player.hand.Wait(1.5f);
+}
+
+// The side labels take taps only when the partner has finished.
+void Ask(Player& player, Command& command) {
+  do {
+    player.AwaitQuiet();
+    player.Press("@Chat/Side/*+" + command.Word());
+    player.Press("@Ask");
+  } while (!command.AtEnd());
+}
+
+void Think(Player& player, Command& command) {
+  do {
+    const std::string state = command.Word();
+    for (int steps = 0; player.Await("@Frame/Thought").text != state; ++steps) {
+      if (steps == 5) throw std::invalid_argument("no such thought: " + state);
+      player.Press("@Frame/Thought");
+      player.hand.Wait(0.6f);
+    }
+  } while (!command.AtEnd());
 }
 
 void Answer(Player& player, Command& command) {

@@ -22,6 +22,8 @@ void Spell(Player& player, Command& command);
 void SetClock(Player& player, Command& command);
 void SetDial(Player& player, Command& command);
 void Remember(Player& player, Command& command);
+void Ask(Player& player, Command& command);
+void Think(Player& player, Command& command);
 void Answer(Player& player, Command& command);
 
 }  // namespace dravok::drive
