@@ -91,7 +91,7 @@ void Player::Unlink(int card, int label) {
   });
   if (lines.empty()) throw std::runtime_error("the line cannot be reached");
   hand.Tap(lines.back().at);
-  Press("@Cut");
+  Press("@CutLine");
 }
 
 void Player::Watch(float quiet_seconds, const std::function<bool()>& act) {

@@ -14,7 +14,8 @@ inline std::string LabelTarget(int id) { return "label:" + std::to_string(id); }
 // Plays as a person does: looks for a thing, waits until it is there and still, and touches it.
 //
 // A target names a control: "card:206", "label:202", "@Frame/Close" (the end of its path, where * stands for anything)
-// or words of its caption. Two can be joined, as in "@Side*+背包". "|" parts alternatives. The topmost match wins, a whole caption first.
+// or words of its caption. Two can be joined, as in "@Side*+背包". "|" parts alternatives. The topmost match wins, a
+// whole caption first.
 class Player {
  public:
   explicit Player(Hand& player_hand) : hand(player_hand) {}

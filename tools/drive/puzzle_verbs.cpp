@@ -49,7 +49,8 @@ void Spell(Player& player, Command& command) {
   const std::vector<std::string> code = utf8::Characters(command.Word());
   for (std::size_t slot = 0; slot < code.size(); ++slot) {
     player.hand.Wait(0.6f);
-    auto tiles = SeeControls([](const SeenControl& control) { return control.path.find("/Tile") != std::string::npos; });
+    auto tiles =
+        SeeControls([](const SeenControl& control) { return control.path.find("/Tile") != std::string::npos; });
     std::ranges::sort(tiles, {}, [](const SeenControl& tile) { return tile.at.x; });
     if (tiles.at(slot).text != code[slot]) player.hand.Drag(player.Await("@Tile*+" + code[slot]).at, tiles[slot].at);
   }

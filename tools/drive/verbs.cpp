@@ -38,7 +38,23 @@ void ReadOn(Player& player, Command& command) { command.AtEnd() ? player.ReadOn(
 
 const std::map<std::string, Verb>& Verbs() {
   static const std::map<std::string, Verb> verbs{
-      {"answer", Answer}, {"ask", Ask}, {"think", Think}, {"clock", SetClock}, {"dial", SetDial}, {"expect", Expect}, {"infer", Infer}, {"investigate", Investigate}, {"link", ForEachLabel<&Player::Link>}, {"memory", Remember}, {"move", Move}, {"open", Open}, {"press", Press}, {"read-on", ReadOn}, {"read-until", ReadUntil}, {"spell", Spell}, {"unlink", ForEachLabel<&Player::Unlink>},
+      {"answer", Answer},
+      {"ask", Ask},
+      {"think", Think},
+      {"clock", SetClock},
+      {"dial", SetDial},
+      {"expect", Expect},
+      {"infer", Infer},
+      {"investigate", Investigate},
+      {"link", ForEachLabel<&Player::Link>},
+      {"memory", Remember},
+      {"move", Move},
+      {"open", Open},
+      {"press", Press},
+      {"read-on", ReadOn},
+      {"read-until", ReadUntil},
+      {"spell", Spell},
+      {"unlink", ForEachLabel<&Player::Unlink>},
   };
   return verbs;
 }
