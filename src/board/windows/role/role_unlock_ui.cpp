@@ -5,6 +5,8 @@
 #include "framework/config/config_manager.h"
 #include "framework/debug/debug_ex.h"
 #include "shell/archive/archive_manager.h"
+#include "shell/state/game_manager.h"
+#include "story/events/game_event.h"
 #include "story/script/role_unlock.h"
 #include "story/typing/text_tool.h"
 
@@ -34,6 +36,8 @@ void RoleUnlockUI::Created() {
 void RoleUnlockUI::OnOpen(const Labels& data) {
   ItemUIBase::OnOpen(data);
   InitData(kTalkPage);
+  // Closing the panel returns to the shallow layer, but would leave the cards showing their deep faces.
+  if (GameManager::Instance()->memory == Memory::Deep) GameEvent::Instance()->OnMemoryChange(0);
   UnitUIManager::Instance()->CloseBaseUI();
 }
 
