@@ -21,6 +21,7 @@ PassItemDrag& AddTile(ItemsLayout& row, int number) {
   face.node().tag = PassItemDrag::kTag;
   auto& tile = face.node().Add<PassItemDrag>();
   tile.DragImg = face;
+  tile.colors = {theme::kPaper, theme::kDim};
   tile.KeyText = AddText(face.node(), "Character", Whole(), theme::kHeading.In(theme::kInk).Sized(68));
   tile.itemsLayout = row;
   return tile;
@@ -49,9 +50,8 @@ ItemUIBase& BuildKeyWindow(Node& layer) {
   row.passKeyItemUI = window;
   window.itemlayout = row;
   constexpr float kFramed = PassKeyManager::kKeyLength * kSlotStep;
-  AddShape(row.node(), "KeySlots", At({(kFramed - kSlotStep) / 2, 0}, {kFramed, 184}), theme::kAccent.WithAlpha(0.12f),
-           14)
-      .SetBorder(4, theme::kAccent);
+  AddShape(row.node(), "KeySlots", At({(kFramed - kSlotStep) / 2, 0}, {kFramed, 184}), theme::kAccent, 14)
+      .SetOutline(4);
   for (int number = 1; number <= kTiles; ++number) window.passItemDrags.push_back(AddTile(row, number));
   return window;
 }

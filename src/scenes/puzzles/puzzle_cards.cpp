@@ -26,7 +26,7 @@ void AddScale(Node& card, const Scale& scale) {
   };
   const float across = 2 * scale.radius + 16;
   Image& plate = AddShape(card, "Scale", At({0, 0}, {across, across}), theme::kPanel.WithAlpha(0.45f), across);
-  Node& ring = plate.SetBorder(2, theme::kEdge).node();
+  Node& ring = plate.SetBorder(3, theme::kDim).node();
   ring.SendToBack();
 
   const int ticks_between = scale.ticks / static_cast<int>(scale.numbers.size());

@@ -83,7 +83,8 @@ ItemUIBase& BuildVideoWindow(Node& layer) {
       AddShape(frame, "Lamp", At(anchor::kTopRight, {-136, -48}, {16, 16}), theme::kThread, 8)};
 
   Node& monitor = AddPanel(frame, "Monitor", At(anchor::kTop, {0, -kWindowHeader - 20}, kStillSize), kBlack).node();
-  AddStills(window, monitor.SetMask(true));
+  // Not a mask: the tip of the lowest marker reaches past the edge.
+  AddStills(window, monitor);
   AddNotices(window, monitor);
   AddTimeBar(window, frame);
   return window;
@@ -95,7 +96,7 @@ void BuildVideoMarker(Node& node) {
   marker.figures = {{"Pictures/puzzles/bag"}, {"Pictures/puzzles/man"}, {"Pictures/puzzles/shadow"}};
   marker.signimg = AddShape(node, "Figure", Whole(), kWhite);
   marker.Btn = AddTapArea(node, "Marker", Whole());
-  marker.Btn->node().Get<Image>()->SetBorder(2, theme::kFound);
+  AddShape(marker.Btn->node(), "Outline", Whole(), theme::kFound).SetOutline(2);
   Node& tab = AddShape(marker.Btn->node(), "Tab", At(anchor::kTop, {0, 34}, {104, 34}), theme::kFound).node();
   marker.nametext = AddText(tab, "Name", Whole(), theme::kBadge.Sized(24));
 }

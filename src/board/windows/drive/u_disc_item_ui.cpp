@@ -12,6 +12,8 @@ namespace dravok {
 namespace {
 
 constexpr float kPanelWidth = 1212;
+// A taller panel would leave a piece of the device sticking out below it.
+constexpr float kHeightAboveDevice = 330;
 constexpr int kCoffeeCard = 606;
 constexpr const char* kDeviceNames[] = {"U盘", "笔记", "咖啡机"};
 
@@ -57,6 +59,10 @@ void UDiscItemUI::InitData(int id, Handle<ClueItem> item) {
   m_udiscType == UDiscItemType::Coffeee ? ShowIngredients() : UnlockUpdateOpen();
 }
 
+void UDiscItemUI::OnDestroyUI() {
+  std::erase_if(unlocked_, [](const auto& entry) { return !entry.second || entry.second->Leaving(); });
+}
+
 void UDiscItemUI::SetUDiscType(UDiscItemType type) {
   m_udiscType = type;
   TitleText->SetText(kDeviceNames[static_cast<int>(type)]);
@@ -88,7 +94,10 @@ void UDiscItemUI::SetUnLockData(const std::string& content, float height, const 
   if (textam) textTool->StartTyp(content, Owned(this, typed), true, 0);
 }
 
-void UDiscItemUI::UpdateHeight(float height) { tween::Size(backImgRt, {kPanelWidth, height}, 0.2f); }
+void UDiscItemUI::UpdateHeight(float height) {
+  tween::Size(backImgRt, {kPanelWidth, height}, 0.2f);
+  tween::Fade(m_uidscluitemrt, height > kHeightAboveDevice ? 0 : 1, 0.2f);
+}
 
 int UDiscItemUI::GetLinefeedNum(const std::string& content) { return ToolEx::GetNumChara(content, '\n'); }
 
@@ -106,7 +115,7 @@ void UDiscItemUI::InsertLockClick() {
     return Refuse("密钥输入错误", "# 未解锁", "# 插入");
   }
   if (card_id_ == kNoteCard) tween::MoveLocalY(m_uidscluitemrt->node(), 70, 1);
-  unlocked_.insert({card_id_, lock->memory});
+  unlocked_[{card_id_, lock->memory}] = m_clueitem;
   CannotClose = true;
   SetUnLockData(lock->text, lock->height, "# 已解锁", "# 调查", true, [this] { SurveyClick(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 
 #include "board/windows/side_list_window.h"
@@ -36,7 +36,7 @@ class UDiscItemUI : public SideListWindow {
   std::array<Sprite, 3> devices;
 
   void InitData(int id, Handle<ClueItem> item) override;
-  void OnDestroyUI() override { unlocked_.clear(); }
+  void OnDestroyUI() override;
 
   void SetUDiscType(UDiscItemType type);
   void InsertClick();
@@ -68,8 +68,8 @@ class UDiscItemUI : public SideListWindow {
   // A text is being typed.
   bool loading = false;
   Memory Currentmemorystate = Memory::Shallow;
-  // Pairs of a card and a layer.
-  std::set<std::pair<int, Memory>> unlocked_;
+  // By card id and layer, with the card: its data lock again when it leaves the board.
+  std::map<std::pair<int, Memory>, Handle<ClueItem>> unlocked_;
 };
 
 }  // namespace dravok

@@ -13,7 +13,7 @@ void ItemsLayout::Init(std::vector<Handle<PassItemDrag>> tiles) {
 void ItemsLayout::RefreshLayout() {
   int slot = 0;
   for (const Handle<PassItemDrag>& tile : passitemdrags) {
-    tile->SortIndex = ++slot;
+    tile->SetSlot(++slot);
     tween::Kill(&tile->node());
     tile->node().SetScale(1).SetLocalPosition(Vec2(GetLayoutX(slot), 0));
   }
@@ -25,7 +25,7 @@ void ItemsLayout::Insert(Handle<PassItemDrag> item, int insertid) {
   passitemdrags.insert(passitemdrags.begin() + insertid - 1, item);
   int slot = 0;
   for (const Handle<PassItemDrag>& tile : passitemdrags) {
-    tile->SortIndex = ++slot;
+    tile->SetSlot(++slot);
     tween::MoveLocal(tile->node(), {GetLayoutX(slot), 0, 0}, 0.3f);
   }
   passKeyItemUI->RefreshKeyText();

@@ -1,5 +1,6 @@
 #include "board/windows/keys/pass_item_drag.h"
 
+#include "board/puzzles/pass_key_manager.h"
 #include "board/windows/keys/items_layout.h"
 
 namespace dravok {
@@ -8,6 +9,11 @@ void PassItemDrag::Init(const std::string& value) {
   KeyValue = value;
   KeyText->SetText(value);
   DragImg->catches_pointer = true;
+}
+
+void PassItemDrag::SetSlot(int slot) {
+  SortIndex = slot;
+  DragImg->SetColor(colors[slot <= PassKeyManager::kKeyLength ? 0 : 1]);
 }
 
 void PassItemDrag::ScaleTo(float scale) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/input/pointer.h"
@@ -18,6 +19,8 @@ class PassItemDrag : public Component, public DragHandler {
 
   // On the tile's own node.
   Handle<Image> DragImg;
+  // Of the image: in the key, and among the spares.
+  std::array<Color, 2> colors;
   // The slot, from 1.
   int SortIndex = 0;
   std::string KeyValue;
@@ -25,6 +28,7 @@ class PassItemDrag : public Component, public DragHandler {
   Handle<ItemsLayout> itemsLayout;
 
   void Init(const std::string& value);
+  void SetSlot(int slot);
   // Another tile hovers over this one, or has left it.
   void OpenTriggerState() { ScaleTo(1.2f); }
   void CloseTriggerState() { ScaleTo(1); }

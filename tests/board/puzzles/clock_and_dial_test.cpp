@@ -1,0 +1,65 @@
+#include "board/lines/line_unit_manager.h"
+#include "board/puzzles/amount_clue_item.h"
+#include "board/puzzles/puzzle_test.h"
+#include "board/puzzles/time_clue_item.h"
+
+namespace dravok {
+namespace {
+
+using Clock = PuzzleTest;
+using Dial = PuzzleTest;
+
+TEST_F(Clock, ShowsTheTimeThatItsHandsAreDraggedToAndKeepsItWhenMoved) {
+  SetBoard(3);
+  const auto clock = Board().CreatTimeClueItem(311);
+  ASSERT_TRUE(Play("wait 1\nexpect text 01:45"));
+
+  const struct {
+    float hour_hand, minute_hand;
+    int time;
+  } cases[] = {{15, 27, 1205}, {285, 357, 900}, {255, 87, 815}, {135, 189, 432}};
+  for (const auto& row : cases) {
+    Turn(308, 311, row.hour_hand);
+    Turn(309, 311, row.minute_hand);
+    EXPECT_EQ(Game().Cluetime(), row.time);
+  }
+
+  ASSERT_TRUE(Play("move card:311 by -300 60\nwait 1.5\nexpect text 04:32"));
+  const Vec3 hand = Board().FindLabelUnit(308)->node().LocalPosition() - clock->node().LocalPosition();
+  EXPECT_LT(Length(hand - Vec3(173.2f, -100, 0)), 1);
+
+  LineUnitManager::Instance()->DeletLineUnit(Board().FindLabelUnit(309)->m_line.at(0));
+  Turn(309, 311, 60);
+  EXPECT_EQ(Game().Cluetime(), 432) << "an unlinked hand sets nothing";
+}
+
+TEST_F(Clock, RunsOnPastTwelveWithoutTellingTheGame) {
+  SetBoard(3);
+  const auto clock = Board().CreatTimeClueItem(311);
+  int ends = 0;
+  clock->StartTimeRun(12, 58, 2, 0.7f, [&] { ++ends; });
+  Wait(1.3f);
+  EXPECT_EQ(clock->TimeText->GetText(), "12:59");
+  EXPECT_EQ(ends, 0);
+  Wait(2);
+  EXPECT_EQ(clock->TimeText->GetText(), "13:00");
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(Game().Cluetime(), 145);
+}
+
+TEST_F(Dial, GivesItsShareToTheLinkedIngredientsOnly) {
+  SetBoard(6, {603, 604, 606});
+  Board().CreateAmountClueItem(605);
+  Board().CreateAmLabelItem(602, kFreeSlot, false);
+  Board().CreateAmLabelItem(604, kFreeSlot, false);
+  ASSERT_TRUE(Play("wait 1\nlink 605 602\nexpect text 牛奶(0%)"));
+  Turn(601, 605, 0);
+  ASSERT_TRUE(Play("expect text 牛奶(7.5%) 咖啡粉(0%)"));
+
+  LineUnitManager::Instance()->DeletLineUnit(Board().FindLabelUnit(602)->m_line.at(0));
+  Turn(601, 605, 90);
+  EXPECT_TRUE(Play("link 605 604\nexpect text 牛奶(7.5%) 咖啡粉(15%)"));
+}
+
+}  // namespace
+}  // namespace dravok

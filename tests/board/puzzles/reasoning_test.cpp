@@ -1,0 +1,78 @@
+#include "board/puzzles/puzzle_test.h"
+#include "conversations/side/side_window_item.h"
+
+namespace dravok {
+namespace {
+
+using Thought = PuzzleTest;
+using Sanity = PuzzleTest;
+using Inferring = PuzzleTest;
+
+TEST_F(Thought, StepsOnceInHalfASecondAndTakesLabelsAndSideLabelsAlong) {
+  SetBoard(7, {713}, {203});
+  ASSERT_TRUE(Play("link 713 203\nopen 713\npress @Frame/Thought"));
+  Tap(*Root().Find("Windows/ThoughtWindow/Frame/Thought"));
+  EXPECT_EQ(Game().Think, 1);
+
+  for (int step = 0; step < 3 && !Board().ContainLabel(216); ++step)
+    ASSERT_TRUE(Play("wait 1\npress @Frame/Thought\nwait 1"));
+  ASSERT_TRUE(Board().ContainLabel(216));
+  EXPECT_EQ(Root().Find("Windows/ThoughtWindow")->GetAllInChildren<SideWindowItem>().at(0)->Id, 216);
+
+  for (int step = Game().Think; step < 5; ++step) ASSERT_TRUE(Play("wait 1\npress @Frame/Thought"));
+  EXPECT_TRUE(Play("press @Frame/Close\nexpect label 203\nexpect text 思绪:Null"));
+}
+
+TEST_F(Sanity, MovesOnlyWhenTheDialogIsConfirmed) {
+  SetBoard(2);
+  Game().San = -20;
+  UnitUIManager::Instance()->OpenReasonItemUI();
+  EXPECT_TRUE(Play(R"(
+    press @Raise @No
+    expect sanity -20
+    press @Lower @Yes
+    expect sanity -30
+    wait 1
+    press @Raise @Yes @Raise @Yes
+    expect sanity -10
+    expect text 0.2)"));
+}
+
+TEST_F(Inferring, MergesAFittingPairWhenTheWindowClosesAndNothingElse) {
+  SetBoard(2, {211}, {233, 229, 230, 231});
+  EXPECT_TRUE(Play(R"(
+    link 211 233
+    open 211
+    press @Confirm/Infer
+    expect text "# 缺少条件 无法推断"
+    wait 1
+    press @Frame/Close
+    link 211 229
+    open 211
+    wait 1
+    press @Confirm/Infer
+    expect text 背包的颜色是黑色
+    wait 1
+    expect no label 235
+    press @Frame/Close
+    expect label 235
+    link 211 230 231
+    open 211
+    wait 1
+    press @Confirm/Infer
+    expect text "# 不...不是这样"
+    press @Frame/Close
+    wait 1)"));
+  EXPECT_EQ(Labels(), (Ids{230, 231, 235}));
+}
+
+TEST_F(Inferring, TheLastConclusionReplacesTheCardsOnce) {
+  SetBoard(6, {616}, {632, 625});
+  ASSERT_TRUE(Play("link 616 632 625\nopen 616\nwait 1\npress @Confirm/Infer @Confirm/Infer @Frame/Close\nwait 2"));
+  EXPECT_EQ(Cards(), Ids{617});
+  EXPECT_EQ(Labels(), Ids{633});
+  EXPECT_TRUE(Play("expect main-step 604\nexpect step 3"));
+}
+
+}  // namespace
+}  // namespace dravok

@@ -1,0 +1,58 @@
+#include "board/puzzles/puzzle_test.h"
+#include "engine/widgets/text.h"
+#include "shell/archive/archive_manager.h"
+
+namespace dravok {
+namespace {
+
+using Subway = PuzzleTest;
+using Role = PuzzleTest;
+using Password = PuzzleTest;
+
+TEST_F(Subway, TheRouteLabelsTakeTheLastPickAtTheCloseAndAreKeptByAContinue) {
+  SetBoard(4, {406});
+  ASSERT_TRUE(Play("open 406\npress 三号线 四号线\nwait 1"));
+  EXPECT_EQ(Labels(), (Ids{408, 411, 412}));
+  ASSERT_TRUE(Play("press @Frame/Close\nwait 1\nexpect line 406 417"));
+  EXPECT_EQ(Labels(), (Ids{409, 410, 417}));
+
+  ArchiveManager::NotSave = false;
+  ASSERT_TRUE(Play("pause"));
+  Relaunch();
+  Game().EnterSavedGame();
+  ASSERT_TRUE(Play("wait 2\nopen 406\npress 三号线 @Frame/Close\nwait 1"));
+  EXPECT_EQ(Labels(), (Ids{413, 417, 419}));
+}
+
+TEST_F(Role, TheTalkHandsOverTheKeyAndTheCloseAllowsSavingAgain) {
+  SetBoard(2);
+  ArchiveManager::NotSave = true;
+  UnitUIManager::Instance()->OpenRoleUnlcokUI(1, {}, nullptr);
+  EXPECT_TRUE(Play(R"(
+    press 开始对话
+    read-on
+    expect no label 215
+    press @Choices/Right
+    read-on
+    expect label 215
+    expect card 209 210
+    press @Choices/Left
+    read-on
+    expect text "调查解锁: 私人笔记" "调查解锁: 密钥"
+    press @Summary/Done
+    expect control card:210)"));
+  EXPECT_FALSE(ArchiveManager::NotSave);
+}
+
+TEST_F(Password, AWheelWrapsRoundBothWays) {
+  SetBoard(2);
+  UnitUIManager::Instance()->OpenPassWordUI(0, {}, nullptr);
+  const auto digit = Root().Find("Windows/PasswordWindow/Frame/Wheel1/Face/Digit")->Get<Text>();
+  ASSERT_TRUE(Play("press @Wheel1/Up"));
+  EXPECT_EQ(digit->GetText(), "7");
+  ASSERT_TRUE(Play("press @Wheel1/Down @Wheel1/Down"));
+  EXPECT_EQ(digit->GetText(), "1");
+}
+
+}  // namespace
+}  // namespace dravok
