@@ -57,10 +57,7 @@ void ChatItemUI::OnChatEvent(int id) {
     case 3:
       return OpenContrad();
     case 5:  // The enquiry of chapter 1 turns up the stone.
-      ArchiveManager::NotSave = false;
-      ArchiveManager::SaveToJosn();
-      ArchiveManager::SaveToJosnFormGameData();
-      ArchiveManager::NotSave = true;
+      ArchiveManager::SaveCheckpoint();
       if (!board.FindClueUnit(kStoneCard)) board.CreatDravokItem(kStoneCard);
       return;
     case 608:  // The first drink is served.

@@ -82,6 +82,13 @@ void ArchiveManager::SaveToJosn() {
 
 void ArchiveManager::SaveToJosnFormGameData() { WriteRoot(GameArchivePath(), GetSaveGameData()); }
 
+void ArchiveManager::SaveCheckpoint() {
+  NotSave = false;
+  SaveToJosn();
+  SaveToJosnFormGameData();
+  NotSave = true;
+}
+
 void ArchiveManager::SaveOnLeaving() {
   const Handle<UnitItemManager> board = UnitItemManager::Instance();
   // Guarded, so that a fault in the capture of the board does not cost the game archive.

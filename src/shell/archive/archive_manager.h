@@ -36,6 +36,8 @@ class ArchiveManager {
   // Both archives, for a player who leaves at a moment of their own choosing. A board without an event card cannot be
   // played on, so it keeps the earlier level archive.
   static void SaveOnLeaving();
+  // Both archives, whatever `NotSave` says, and then no level archive until the story allows it again.
+  static void SaveCheckpoint();
 
   static SaveData GetSaveData();
   static SaveGameData GetSaveGameData();

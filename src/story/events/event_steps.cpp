@@ -146,14 +146,7 @@ Step Rekey(int from, int to) {
   return {Do([=] { Board().RefreshClueItem(from, to); }).run, {from, to}};
 }
 
-Step Checkpoint() {
-  return Do([] {
-    ArchiveManager::NotSave = false;
-    ArchiveManager::SaveToJosn();
-    ArchiveManager::SaveToJosnFormGameData();
-    ArchiveManager::NotSave = true;
-  });
-}
+Step Checkpoint() { return Do(ArchiveManager::SaveCheckpoint); }
 
 Step StoryStep(int main_step, int step) {
   return Do([=] { GameManager::Instance()->SetStep(main_step, step); });

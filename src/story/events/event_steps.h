@@ -59,7 +59,7 @@ Step KeepOnly(int card, Ids labels);
 Step Rekey(int from, int to);
 
 // The story's progress.
-Step Checkpoint();  // Saves the board as it is now, and nothing more until the story allows it.
+Step Checkpoint();
 Step StoryStep(int main_step, int step);
 Step OpenNode(int main, int branch);  // Of the timeline.
 Step Banner(std::string node);        // Announces a timeline node, such as "3-2".

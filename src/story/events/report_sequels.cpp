@@ -8,6 +8,7 @@
 #include "story/endings/ending_rules.h"
 #include "story/events/game_event.h"
 #include "story/script/chapters.h"
+#include "story/script/stone.h"
 #include "story/stone/stone_clue_item.h"
 #include "story/typing/take_item_ui.h"
 
@@ -40,7 +41,7 @@ void GameEvent::WhiteEndEvent(int id) { GameBase::Instance()->StartSequence(Whit
 Sequence GameEvent::WhiteEndIE(int id) {
   co_await Seconds{1};
   const auto stone = UnitItemManager::Instance()->CreatWhiteStoneItem(kStoneCard);
-  if (id == 3) stone->whiteStoneText->SetText("灯塔");
+  if (id == 3) stone->whiteStoneText->SetText(script::kLighthouseStoneCaption);
   // In chapter 8 a tap on the stone would offer the final choice a second time.
   if (id == 5) stone->donttouch = true;
   co_await Seconds{0.5f};

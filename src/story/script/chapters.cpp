@@ -17,7 +17,7 @@ const Lines kChapter3BoardEmptied{
 };
 
 const Lines kChapter5Opening{
-    "这些念头太沉了。把它们一个一个拖进灯塔里，就不会再疼。",
+    "这些念头太沉了。都拖进灯塔里，就不疼了。",
 };
 
 const Lines kChapter5Complete{
@@ -27,17 +27,17 @@ const Lines kChapter5Complete{
 
 const Lines kReport1Sequel{
     "那份报告不是写给警局的。",
-    "写它的人知道我会读，还给我留了作答的地方。",
+    "写它的人，早就知道我会读。",
     "3月1日，六声枪响，一地海水。",
-    "那是我的第一个现场，可它写的地点是研究所。",
+    "那是我的现场，它却写着研究所。",
     "费恩也是研究所的人。",
     "两个案子，是同一个房间。",
     "C338。",
-    "光退下去了。我还有很多话没来得及问。",
+    "光退下去了。我还有话没问完。",
 };
 
 const Lines kReport2Sequel{
-    "四号线。不管纸条怎么说，我得去看看它通到哪里。",
+    "不管纸条怎么说，我得去坐四号线。",
 };
 
 }  // namespace dravok::script

@@ -4,7 +4,7 @@ namespace dravok::script {
 
 const Lines kEvent801{
     "门上的警告有三种笔迹，一个比一个用力。",
-    "他们写完，都还是上去了。",
+    "后来的人都读过，也都还是上去了。",
 };
 
 const Lines kEvent802{

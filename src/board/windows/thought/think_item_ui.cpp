@@ -6,6 +6,7 @@
 #include "engine/time/clock.h"
 #include "shell/host/game_base.h"
 #include "shell/state/game_manager.h"
+#include "story/script/guide.h"
 
 namespace dravok {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr float kCoolDown = 0.5f;
 constexpr int kChapterOfFirstThought = 2;
 
-void OpenHelp() { UnitUIManager::Instance()->OpenHelpUI("连接线索后\n点击中心思绪状态，即可切换思绪\n更新词条内容"); }
+void OpenHelp() { UnitUIManager::Instance()->OpenHelpUI(script::kThoughtHelp); }
 
 }  // namespace
 
