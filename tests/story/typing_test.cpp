@@ -55,6 +55,14 @@ TEST_F(TypingTest, FinishingEarlyCompletesAReplacementButNotAnAddition) {
   EXPECT_THAT(notes_, ElementsAre("done", "done")) << "a text without an action keeps the one before";
 }
 
+TEST_F(TypingTest, ALineThatFallsBehindIsStillTypedToItsEnd) {
+  // Two frames a character, instead of the 1.2 that the pause allows for.
+  const std::string line(60, 'x');
+  bubble_.Take({line, "下一行"}, nullptr, ColorType::White, 0.02f);
+  Wait(2.2f);
+  EXPECT_EQ(bubble_.TakeText->GetText(), line);
+}
+
 TEST_F(TypingTest, AMonologueTakesItsTimeAndRefusesAnother) {
   ASSERT_TRUE(bubble_.Take({"一二三四五", "六七八九十"}, Note("first"), ColorType::White, 0.1f));
   EXPECT_FALSE(bubble_.Take({"插话"}, Note("refused"), ColorType::Drak, 0));

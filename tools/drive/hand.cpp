@@ -38,7 +38,9 @@ void Hand::Record(const std::string& line) {
 
 void Hand::Wait(float seconds) {
   Record(fmt::format("wait {}", seconds));
-  if (seconds > 0) Step(FramesIn(seconds));
+  if (seconds <= 0) return;
+  Step(FramesIn(seconds));
+  if (after_wait) after_wait();
 }
 
 void Hand::Tap(Vec2 pixel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ class Hand {
   void Key(const std::string& name);
   void Pause();
   void Shot(const std::filesystem::path& file);
+
+  // Runs after every wait; optional.
+  std::function<void()> after_wait;
 
  private:
   int FramesIn(float seconds) const;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "drive/interpreter.h"
+#include "drive/text_check.h"
 #include "engine/app/engine.h"
 #include "engine/core/action.h"
 #include "scenes/launch.h"
@@ -14,11 +15,13 @@ int main(int argc, char** argv) try {
   CLI::App app("Plays Dravok without a window, from a route or from standard input.");
   Launch launch(app, "1920x1080");
   int fps = 60;
+  bool check_texts = false;
   std::string record_file;
   std::string route;
   app.add_option("--seed", launch.options.seed, "Seed of every random draw");
   app.add_option("--fps", fps, "Frames in a second of game time")->check(CLI::Range(1, 1000));
   app.add_option("--record", record_file, "Write every input that was carried out to this file");
+  app.add_flag("--check-texts", check_texts, "Fail at a text that does not fit its box or the screen");
   app.add_option("route", route, "File of commands");
   CLI11_PARSE(app, argc, argv);
   if (launch.ListScreens()) return 0;
@@ -34,6 +37,7 @@ int main(int argc, char** argv) try {
   engine.Step(0);
 
   drive::Hand hand(fps, record.is_open() ? &record : nullptr);
+  if (check_texts) hand.after_wait = [check = drive::TextCheck()]() mutable { check.Look(); };
   drive::Interpreter interpreter(hand, std::cout);
   const bool passed = route.empty() ? interpreter.Converse(std::cin) : interpreter.PlayRoute(route);
   return passed && FaultCount() == 0 ? 0 : 1;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "drive/game_state.h"
+#include "engine/app/scenes.h"
 #include "engine/app/screen.h"
 #include "engine/input/pointer.h"
 #include "engine/render/visible.h"
@@ -137,7 +138,10 @@ std::vector<SeenText> SeeTexts() {
     const Rect unclipped = rect.Intersection(shown.clip);
     const auto hides = [&](const Visible& above) { return Hides(above, unclipped); };
     if (unclipped.Empty() || std::ranges::any_of(visible.subspan(i + 1), hides)) continue;
-    texts.push_back({std::move(words), ToPixels(rect), shown.graphic->node().Path(), Encloses(shown.rect, ink, 4)});
+    const Rect canvas = scenes::Root().LocalRect();
+    const bool on_screen = Encloses(canvas, rect, 1) || !Encloses(shown.clip, canvas, 1);
+    texts.push_back(
+        {std::move(words), ToPixels(rect), shown.graphic->node().Path(), Encloses(shown.rect, ink, 4), on_screen});
   }
   return texts;
 }

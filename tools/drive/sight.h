@@ -16,6 +16,8 @@ struct SeenText {
   std::string path;
   // Whether it lies within its own box.
   bool fits = true;
+  // Whether all of it that no mask hides lies on the screen.
+  bool on_screen = true;
 };
 
 struct SeenControl {

@@ -41,7 +41,11 @@ void ClueItem::Init(int id, bool /*isthink*/) {
   SetMainText(cfg->Title);
   Type = cfg->Type;
   LIMITCONTENT = Type == card_type::kTwoLinks ? 2 : 0;
-  if (Type == card_type::kThought) GameManager::Instance()->thinkitem = this;
+  if (Type == card_type::kThought) {
+    GameManager::Instance()->thinkitem = this;
+    // The state lasts from one thought card to the next.
+    SetMainText("思绪:" + GameManager::Instance()->GetThinkName());
+  }
   HideIcons();
   InitIcon(Type);
 }

@@ -52,7 +52,7 @@ void AddTitle(Node& parent) {
   constexpr float kLeft = 116;
   AddText(parent, "Genre", At(anchor::kTopLeft, {kLeft + 6, -196}, {640, 40}), theme::kCaption.In(theme::kAccent),
           "八 个 章 节　·　两 层 记 忆　·　十 种 结 局", anchor::kLeft);
-  AddText(parent, "Title", At(anchor::kTopLeft, {kLeft, -230}, {760, 230}), theme::kDisplay.Sized(176), "Dravok",
+  AddText(parent, "Title", At(anchor::kTopLeft, {kLeft, -220}, {760, 250}), theme::kDisplay.Sized(176), "Dravok",
           anchor::kLeft)
       .SetWrap(false);
   AddShape(parent, "Rule", At(anchor::kTopLeft, {kLeft + 6, -474}, {96, 5}), theme::kThread);

@@ -35,6 +35,10 @@ Sequence TakeItemUI::StartTake(std::vector<std::string> content, float speed) {
     TakeText->SetText("");
     textTool->StartTyp(line, nullptr, true, speed);
     co_await Seconds{textTool->typeTimer * static_cast<float>(rich_text::Length(line)) + kPauseSeconds};
+    // Each character takes whole frames, so a slow device falls behind; the line must still be read to its end.
+    if (!textTool->Typing()) continue;
+    while (textTool->Typing()) co_await NextFrame{};
+    co_await Seconds{kPauseSeconds};
   }
   co_await Seconds{kPauseSeconds};
   CloseTake();
