@@ -45,10 +45,11 @@ void ReadBoard(const UnitItemManager& board, GameState& state) {
   }
 }
 
-template <class Unit>
-std::optional<int> UnitAt(const Node& control) {
-  const Handle<Unit> unit = control.GetInParents<ItemUnit>().As<Unit>();
-  return unit && !unit->Leaving() ? std::optional(unit->ID) : std::nullopt;
+// Whatever is no label is registered among the cards, the video chip included.
+std::optional<int> UnitAt(const Node& control, bool label) {
+  const Handle<ItemUnit> unit = control.GetInParents<ItemUnit>();
+  if (!unit || unit->Leaving() || static_cast<bool>(unit.As<LabelItem>()) != label) return std::nullopt;
+  return unit->ID;
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ GameState ReadGameState() {
   return state;
 }
 
-std::optional<int> CardAt(const Node& control) { return UnitAt<ClueItem>(control); }
-std::optional<int> LabelAt(const Node& control) { return UnitAt<LabelItem>(control); }
+std::optional<int> CardAt(const Node& control) { return UnitAt(control, false); }
+std::optional<int> LabelAt(const Node& control) { return UnitAt(control, true); }
 
 }  // namespace dravok::drive
