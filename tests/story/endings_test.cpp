@@ -18,6 +18,14 @@ TEST_F(EndingsTest, SanityChoosesTheEndingAfterTheLastReport) {
   }
 }
 
+TEST_F(EndingsTest, APauseAfterTheLastReportDoesNotSaveItsAnswers) {
+  SetBoard(8);
+  ArchiveManager::NotSave = false;
+  Story().WhiteEndEvent(5);
+  EXPECT_TRUE(Play("expect card 7\npause"));
+  EXPECT_FALSE(ArchiveManager::ExistLevelArchieve());
+}
+
 TEST_F(EndingsTest, EachAnimationEndsWithTheWayBackToItsChapter) {
   for (const auto& [ending, chapter] : {std::pair{5, 3}, {6, 2}, {7, 6}, {8, 2}, {10, 8}}) {
     SetBoard(1);

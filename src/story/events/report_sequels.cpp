@@ -2,6 +2,7 @@
 #include "board/tasks/task_manager.h"
 #include "board/units/label_item.h"
 #include "framework/camera/camera_control.h"
+#include "shell/archive/archive_manager.h"
 #include "shell/host/game_base.h"
 #include "shell/state/game_manager.h"
 #include "story/cuts/cut_ui.h"
@@ -42,8 +43,11 @@ Sequence GameEvent::WhiteEndIE(int id) {
   co_await Seconds{1};
   const auto stone = UnitItemManager::Instance()->CreatWhiteStoneItem(kStoneCard);
   if (id == 3) stone->whiteStoneText->SetText(script::kLighthouseStoneCaption);
-  // In chapter 8 a tap on the stone would offer the final choice a second time.
-  if (id == 5) stone->donttouch = true;
+  // A tap on this stone, now or after a continue, would offer the final choice again and count the last test twice.
+  if (id == 5) {
+    stone->donttouch = true;
+    ArchiveManager::NotSave = true;
+  }
   co_await Seconds{0.5f};
   switch (id) {
     case 1:
