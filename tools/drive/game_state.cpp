@@ -45,11 +45,11 @@ void ReadBoard(const UnitItemManager& board, GameState& state) {
   }
 }
 
-// Whatever is no label is registered among the cards, the video chip included.
+// Whatever is no label is registered among the cards, the video chip included. The timeline's nodes have no id.
 std::optional<int> UnitAt(const Node& control, bool label) {
   const Handle<ItemUnit> unit = control.GetInParents<ItemUnit>();
-  if (!unit || unit->Leaving() || static_cast<bool>(unit.As<LabelItem>()) != label) return std::nullopt;
-  return unit->ID;
+  if (!unit || unit->ID == 0 || unit->Leaving()) return std::nullopt;
+  return static_cast<bool>(unit.As<LabelItem>()) == label ? std::optional(unit->ID) : std::nullopt;
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ bool Hides(const Visible& above, const Rect& rect) {
   if (Opacity(above) < kCovering || !Encloses(Extent(above), rect)) return false;
   const auto* image = dynamic_cast<const Image*>(above.graphic);
   // A picture may be mostly transparent; one that catches the pointer is a surface.
-  return image && (image->catches_pointer || !image->GetSprite());
+  return image && image->Outline() == 0 && (image->catches_pointer || !image->GetSprite());
 }
 
 std::string Wording(const Visible& shown) {

@@ -82,6 +82,8 @@ void EmailItemUI::SelectMailItem(Handle<MailSideItem> item) {
 
 void EmailItemUI::MailPlayerClick(int id) {
   if (id == CurrentMailIndex) return;
+  // The longer fade of a tab that was chosen a moment ago would have the last word.
+  tween::Kill(maillinemanItems.at(CurrentMailIndex).canvasgroup.Get());
   tween::Fade(maillinemanItems.at(CurrentMailIndex).canvasgroup, 0.3f, 0.2f);
   tween::Fade(maillinemanItems.at(id).canvasgroup, 1, 0.3f);
   ChangeMailPanel(id);

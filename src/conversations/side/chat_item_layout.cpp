@@ -1,5 +1,7 @@
 #include "conversations/side/chat_item_layout.h"
 
+#include <cmath>
+
 #include "conversations/chat/chat_side_item.h"
 #include "conversations/mail/mail_side_item.h"
 #include "engine/widgets/layout.h"
@@ -31,6 +33,12 @@ void ChatItemLayout::RefreshLayout() {
     DebugEX::Log("获取的宽度是", back.Size().x);
     x += back.Size().x + Space;
   }
+}
+
+float ChatItemLayout::GetLayout(int index) const {
+  const float length = std::abs(Space) * static_cast<float>(node().ChildCount() - 1);
+  const float squeeze = max_length > 0 && length > max_length ? max_length / length : 1;
+  return Space * squeeze * static_cast<float>(index);
 }
 
 void ChatItemLayout::Insert(Handle<SideWindowItem> item, int insertid, Action action) {

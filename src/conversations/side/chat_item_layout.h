@@ -17,6 +17,8 @@ class ChatItemLayout : public SingleMono<ChatItemLayout> {
   LayoutDirectType layoutDirectType = LayoutDirectType::Vertical;
   // In a column the step from one label to the next, in a row the gap between them.
   float Space = 0;
+  // A column that would be longer than this closes up; 0 for no limit.
+  float max_length = 0;
   // Where a label rests while it is thought about.
   Vec3 doing{-447, -53.6f, 0};
   Handle<ChatSideItem> nowchatside;
@@ -24,7 +26,7 @@ class ChatItemLayout : public SingleMono<ChatItemLayout> {
 
   void RefreshLayout();
   // The height of a place in the column, however long the column is.
-  float GetLayout(int index) const { return Space * static_cast<float>(index); }
+  float GetLayout(int index) const;
   void Insert(Handle<SideWindowItem> item, int insertid, Action action = nullptr);
   void InsertDoing(Handle<SideWindowItem> item);
 

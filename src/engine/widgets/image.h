@@ -27,6 +27,7 @@ class Image : public Graphic {
   Image& SetBorder(float width, Color color);
   // Draws only a ring of this width inside the edge, in the graphic's colour; 0 fills the shape again.
   Image& SetOutline(float width);
+  float Outline() const { return outline_; }
   // Blurs the edge over this many units, for shadows and glows.
   Image& SetSoftness(float softness);
   // The part of the image that shows, 0 to 1.

@@ -57,11 +57,15 @@ void ScrollArea::ScrollBy(Vec2 distance) {
 
 void ScrollArea::PlaceThumb() {
   if (!thumb) return;
-  thumb->SetActive(Overflow().y > 1);
+  const int axis = vertical ? 1 : 0;
+  thumb->SetActive(Overflow()[axis] > 1);
   if (!thumb->ActiveSelf()) return;
-  const float view = node().Size().y;
-  const float height = view * view / content->Size().y;
-  thumb->SetHeight(height).SetAnchoredPosition({thumb->AnchoredPosition().x, (Position().y - 1) * (view - height)});
+  const float view = node().Size()[axis];
+  Vec2 size = thumb->Size();
+  Vec2 place = thumb->AnchoredPosition();
+  size[axis] = view * view / content->Size()[axis];
+  place[axis] = (vertical ? Position().y - 1 : Position().x) * (view - size[axis]);
+  thumb->SetSize(size).SetAnchoredPosition(place);
 }
 
 void ScrollArea::DragBegan(const PointerEvent&) {

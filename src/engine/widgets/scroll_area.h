@@ -12,7 +12,7 @@ class ScrollArea : public Component, public DragHandler {
   Handle<Node> content;
   bool horizontal = false;
   bool vertical = true;
-  // A child, placed at the top, that shows how far down the view is; optional.
+  // A child, placed at the top, or at the left if the area is not vertical, that shows where the view is; optional.
   Handle<Node> thumb;
 
   // 0 is the bottom or the left end, 1 the top or the right end. The setters lay the content out first.

@@ -22,7 +22,7 @@ UnitUIManager& BuildWindowDispatcher(Node& layer);
 // A closed window's root, as large as the screen: add the window's component to it.
 Node& AddWindow(Node& layer, std::string name);
 // The window's panel, "Frame", with its heading and its close button wired. `icon` names one of "Pictures/Icons/":
-// "file", "chat", "think", "flash", "infer", or none when empty.
+// "file", "chat", "think", "flash", "infer", "mail", or none when empty.
 Node& BuildWindowFrame(ItemUIBase& window, const std::string& icon, std::string heading, Vec2 size = kWindowSize,
                        Vec2 offset = {0, 0});
 // The column of side labels to the left of `frame`, wired as `SideParent`. It stacks its children by itself.

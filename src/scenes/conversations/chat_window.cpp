@@ -82,6 +82,7 @@ void BuildReplyBar(ChatItemUI& window, Node& frame) {
                        theme::kInk.WithAlpha(0.5f), theme::kRadius)
                   .node();
   window.Cover = AddText(bar, "Writing", Whole(), theme::kCaption.Sized(28), "对方正在说话……").node().SetActive(false);
+  window.invitation = AddText(bar, "Invitation", Whole(), theme::kCaption.Sized(28));
 
   for (int i = 0; i < 2; ++i) {
     Button& button = AddButton(bar, "Reply" + std::to_string(i + 1), At({0, 45 - 90.f * i}, {width, 78}), "");
@@ -138,7 +139,9 @@ ItemUIBase& BuildChatWindow(Node& layer) {
   BuildContradiction(window);
 
   Node& side = AddBox(window.node(), "Side", At({kFrameOffset.x - kFrameSize.x / 2 - 24, 420}, {0, 0}));
-  side.Add<ChatItemLayout>().Space = -82;
+  auto& column = side.Add<ChatItemLayout>();
+  column.Space = -86;
+  column.max_length = 900;
   window.SideParent = side.CreateWhileHidden();
   return window;
 }

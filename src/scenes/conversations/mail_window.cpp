@@ -11,7 +11,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kFrameSize{1480, 860};
+constexpr Vec2 kFrameSize{1640, 860};
 constexpr float kPadding = 40;
 constexpr float kTabWidth = 280;
 constexpr float kSendBar = 140;
@@ -29,14 +29,15 @@ void BuildMail(Node& node) {
   mail.SignImg = AddShape(node, "Sign", At(anchor::kTopLeft, {16, -24}, {6, 26}), theme::kDim, 3);
   mail.SignImg->node().Add<IgnoreLayout>();
   mail.TitleText = AddText(node, "Header", At({0, 0}, {0, 36}), theme::kCaption, "", anchor::kLeft);
-  mail.ContentText = AddText(node, "Text", At({0, 0}, {0, 0}), theme::kDocument.Sized(30), "", anchor::kTopLeft);
+  mail.ContentText = AddText(node, "Text", At({0, 0}, {0, 0}), theme::kDocument, "", anchor::kTopLeft);
   mail.ContentText->node().Add<FitToText>(mail.ContentText);
 }
 
 void BuildSideLabel(Node& node) {
   auto& item = node.Add<MailSideItem>();
   BuildSideLabelBody(item);
-  node.SetPivot(anchor::kLeft);
+  // Anchored at the row's start, so that it stays put when the row is given its width.
+  node.SetAnchors(anchor::kLeft, anchor::kLeft).SetPivot(anchor::kLeft);
   item.BackRect = node;
   item.SelectImg = AddShape(node, "Selected", Whole(), theme::kAccent.WithAlpha(0), theme::kRadius).SetOutline(3);
   item.SelectImg->catches_pointer = true;
@@ -72,15 +73,16 @@ void BuildSendBar(EmailItemUI& window, Node& frame) {
   scroll.content = window.SideParent;
   scroll.horizontal = true;
   scroll.vertical = false;
+  scroll.thumb = AddThumb(view.node(), Axis::kHorizontal);
 
   window.SendMailBtn = AddButton(bar, "Send", At(anchor::kRight, {-kPadding, 0}, {220, 84}), "发送", Look::kPrimary);
   window.sendcanvs = window.SendMailBtn->node().Add<CanvasGroup>();
 
   Node& notice =
-      AddShape(bar, "Notice", At(anchor::kTopRight, {-kPadding, 84}, {720, 68}), theme::kThread, theme::kRadius).node();
+      AddShape(bar, "Notice", At(anchor::kTopRight, {0, 0}, {560, 68}), theme::kThread, theme::kRadius).node();
   window.errorcavasgroup = notice.SetActive(false).SetMask(true).Add<CanvasGroup>(0.f);
-  notice.SetPivot(anchor::kCenter).SetAnchoredPosition({-kPadding - 360, 50});
-  window.errorText = AddText(notice, "Text", At({220, 0}, {740, 60}), theme::kBody.Sized(28),
+  notice.SetPivot(anchor::kCenter).SetAnchoredPosition({-kPadding - 280, 50});
+  window.errorText = AddText(notice, "Text", At({220, 0}, {548, 60}), theme::kBody.Sized(28),
                              "请先为邮箱连接一条值得请教的线索", anchor::kLeft);
 }
 
@@ -88,7 +90,7 @@ void BuildSendBar(EmailItemUI& window, Node& frame) {
 
 ItemUIBase& BuildMailWindow(Node& layer) {
   auto& window = AddWindow(layer, "Mail").Add<EmailItemUI>();
-  Node& frame = BuildWindowFrame(window, "file", "Mail", kFrameSize, {0, 60});
+  Node& frame = BuildWindowFrame(window, "mail", "Mail", kFrameSize, {0, 60});
   BuildClosePanel(window, frame);
   for (int index = 0; index < kRecipients; ++index) BuildRecipient(window, frame, index);
   BuildSendBar(window, frame);

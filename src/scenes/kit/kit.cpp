@@ -133,6 +133,11 @@ Toggle& AddToggle(Node& parent, std::string name, const Spot& spot, std::string 
   return toggle;
 }
 
+Node& AddThumb(Node& view, Axis axis) {
+  const Vec2 corner = axis == Axis::kVertical ? anchor::kTopRight : anchor::kBottomLeft;
+  return AddShape(view, "Thumb", At(corner, {0, 0}, {6, 6}), theme::kDim.WithAlpha(0.6f), 3).node();
+}
+
 ScrollArea& AddScrollList(Node& parent, std::string name, const Spot& spot, float spacing) {
   Node& view = AddSurface(parent, std::move(name), spot, kClear).node().SetMask(true);
   StackLayout& list = AddStack(view, "Content", At(anchor::kTop, {0, 0}, {0, 0}), Axis::kVertical, spacing);
@@ -143,7 +148,7 @@ ScrollArea& AddScrollList(Node& parent, std::string name, const Spot& spot, floa
 
   ScrollArea& area = view.Add<ScrollArea>();
   area.content = list.node();
-  area.thumb = AddShape(view, "Thumb", At(anchor::kTopRight, {0, 0}, {6, 0}), theme::kDim.WithAlpha(0.6f), 3).node();
+  area.thumb = AddThumb(view, Axis::kVertical);
   return area;
 }
 

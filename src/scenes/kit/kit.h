@@ -73,6 +73,8 @@ Button& AddTapArea(Node& parent, std::string name, const Spot& spot);
 
 Slider& AddSlider(Node& parent, std::string name, const Spot& spot);
 Toggle& AddToggle(Node& parent, std::string name, const Spot& spot, std::string caption);
+// For the `thumb` of a scroll area on `view`.
+Node& AddThumb(Node& view, Axis axis);
 // A vertical scroll area whose `content` stacks its children at its own width and grows with them.
 ScrollArea& AddScrollList(Node& parent, std::string name, const Spot& spot, float spacing = 0);
 // A node that lines its children up.

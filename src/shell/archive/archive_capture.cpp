@@ -95,7 +95,7 @@ std::vector<LineUnitData> Lines(const LineUnitManager& manager) {
 std::vector<int> RouteLabelIds(const GameManager& game) {
   std::vector<int> ids;
   for (const Handle<ItemUnit>& label : game.m_way_itemunits) {
-    if (label) ids.push_back(label->ID);
+    if (label) ids.push_back(SavedId(label));
   }
   return ids;
 }

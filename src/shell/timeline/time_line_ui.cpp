@@ -44,7 +44,9 @@ TimeLineUI::Nodes* TimeLineUI::ListOf(int main) {
 
 void TimeLineUI::UpdateCompleteData() {
   const GameLineManager& lines = *GameLineManager::Instance();
-  EventText->SetText(fmt::format("  事件  {}/{}", lines.GetCompleteEventCount(), lines.AllEventCount));
+  // Answers in the reports count too, so there are more events than the collection asks for.
+  const int events = std::min(lines.GetCompleteEventCount(), lines.AllEventCount);
+  EventText->SetText(fmt::format("  事件  {}/{}", events, lines.AllEventCount));
   EndText->SetText(fmt::format("  结局  {}/{}", lines.GetCompleteEndCount(), lines.AllEndCount));
 }
 

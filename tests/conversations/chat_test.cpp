@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+
+#include "board/lines/line_unit_manager.h"
+#include "conversations/chat/chat_item_ui.h"
+#include "drive/player.h"
+#include "story/story_test.h"
+
+namespace dravok {
+namespace {
+
+using drive::Player;
+using testing::ElementsAre;
+
+class ChatTest : public StoryTest {
+ protected:
+  // Opens the chat of a card to which `labels` are linked.
+  void Open(int chapter, int card, const Ids& labels = {}) {
+    SetBoard(chapter, {card}, labels);
+    for (const int id : labels) {
+      LineUnitManager::Instance()->CreatLineUnit(Board().FindClueUnit(card), Board().FindLabelUnit(id));
+    }
+    ASSERT_TRUE(Play("open " + std::to_string(card)));
+  }
+
+  void HearThePorterContradictHimself() {
+    Open(1, 6, {1, 2});
+    ASSERT_TRUE(Play("press @Reply1 @Reply1\n ask 余弹 格洛克\n expect control 追问"));
+  }
+
+  ChatItemUI& Window() { return *Root().GetAllInChildren<ChatItemUI>().at(0); }
+
+  std::vector<std::string> Bubbles() {
+    std::vector<std::string> lines;
+    for (const auto& text : Window().Chatparent->GetAllInChildren<Text>()) lines.push_back(text->GetText());
+    return lines;
+  }
+};
+
+TEST_F(ChatTest, ThePartnerWritesALineASecondAndCannotBeLeftOrAskedMeanwhile) {
+  Open(1, 6, {1});
+  Wait(0.5f);
+  EXPECT_EQ(Bubbles().size(), 1);
+  ASSERT_TRUE(Play("press @Side/*+格洛克"));
+  Wait(0.5f);
+  EXPECT_EQ(Bubbles().size(), 2);
+  EXPECT_FALSE(Player::Find("@Ask|@Chat/*/Close|@Chat/Outside|@Reply1"));
+  Wait(1.2f);
+  for (const char* control : {"@Reply1", "@Reply2", "@Chat/*/Close"}) EXPECT_TRUE(Player::Find(control)) << control;
+}
+
+TEST_F(ChatTest, AReplyActsOnceAndItsAnswerOutlastsAClose) {
+  Open(1, 6);
+  Wait(3);
+  std::vector<Vec2> taps;
+  for (const char* control : {"@Reply2", "@Reply2", "@Reply1", "@Chat/*/Close"}) {
+    taps.push_back(Player::Find(control).value().at);
+  }
+  for (const Vec2& at : taps) ASSERT_TRUE(Play(fmt::format("tap {} {}", at.x, at.y)));
+  Wait(5);
+  ASSERT_FALSE(Window().node().ActiveSelf());
+
+  ASSERT_TRUE(Play("open 6\n expect control @Reply1"));
+  EXPECT_THAT(Bubbles(), ElementsAre("又是你啊。", testing::_, "再说说那天夜里", testing::StartsWith("那天夜里？"),
+                                     testing::StartsWith("下雨"), "还有几处对不上"));
+}
+
+TEST_F(ChatTest, TheContradictionWaitsThroughACloseAndTurnsUpOneStone) {
+  HearThePorterContradictHimself();
+  ASSERT_TRUE(Play("press @Chat/*/Close\n open 6\n press @Side/*+余弹\n wait 1"));
+  EXPECT_FALSE(Player::Find("@Ask"));
+  ASSERT_TRUE(Play("press 追问\n expect card 7\n ask 格洛克 余弹\n press 追问\n read-on"));
+  EXPECT_THAT(Cards(), ElementsAre(6, 7));
+  EXPECT_TRUE(Player::Find("@Chat/*/Close"));
+}
+
+TEST_F(ChatTest, AContradictionThatWasLeftOpenDoesNotLockTheNextChat) {
+  HearThePorterContradictHimself();
+  ASSERT_TRUE(Play("press @Chat/*/Close"));
+  Board().DestroyAllClueItem();
+  Board().CreatClueItem(309);
+
+  ASSERT_TRUE(Play("link 309 1\n open 309\n press @Reply1 @Reply1\n ask 格洛克\n expect text 我不知道.."));
+  EXPECT_FALSE(Player::Find("追问"));
+  EXPECT_EQ(Bubbles().front(), "喂？是我，R。");
+}
+
+TEST_F(ChatTest, ADrinkServedTwiceBringsTheNextGuestOnce) {
+  Open(6, 609, {606});
+  const std::string serve = "ask 拿铁\n press @Reply1 @Reply1\n read-on\n";
+  ASSERT_TRUE(Play("press @Reply1 @Reply1\n" + serve + serve + "press @Chat/*/Close"));
+  EXPECT_THAT(Cards(), ElementsAre(611, 613));
+  EXPECT_THAT(Labels(), ElementsAre(606, 610, 611, 612, 613, 614));
+  EXPECT_TRUE(Play("open 613\n expect text 白衣的客人 配方在杯垫上\n expect no text 真暖和"));
+}
+
+TEST_F(ChatTest, EveryLabelOfTheFullestBoardCanBeAskedAbout) {
+  Open(6, 613, {602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614});
+  EXPECT_TRUE(Play("press @Reply1 @Reply1\n ask 三层\n expect text 我不知道..\n ask 牛奶(\n expect text 别多放"));
+}
+
+}  // namespace
+}  // namespace dravok
