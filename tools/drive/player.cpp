@@ -44,7 +44,11 @@ std::optional<SeenControl> Player::Find(const std::string& target) {
   return whole != found.rend() ? *whole : found.back();
 }
 
-bool Player::Sees(const std::string& words) { return AllWords().find(words) != std::string::npos; }
+bool Player::Sees(const std::string& words) {
+  const std::size_t bar = words.find('|');
+  return AllWords().find(words.substr(0, bar)) != std::string::npos ||
+         (bar != std::string::npos && Sees(words.substr(bar + 1)));
+}
 
 void Player::WaitUntil(const std::function<bool()>& holds, const std::string& what) {
   for (float waited = 0; !holds(); waited += kGlanceSeconds) {
