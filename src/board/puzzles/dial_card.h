@@ -10,6 +10,9 @@ namespace dravok {
 // trail behind, and the hands then return to what they showed.
 class DialCard : public ClueItem {
  public:
+  // The room around the card, for its scale, in which no new unit is laid.
+  Handle<Node> kept_clear;
+
   void OnDragBegin() override;
   void OnDrag() override;
   void OnDragEnd() override { RecoverPoint(); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/lines/line_unit_manager.h"
+#include "board/puzzles/dial_card.h"
 #include "board/units/label_item.h"
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
@@ -34,7 +35,10 @@ void DestroyAllBut(Units& units, const std::vector<int>& kept) {
 
 bool Covers(const Units& units, const Rect& area) {
   return std::ranges::any_of(units, [&](const auto& entry) {
-    return entry.second && entry.second->SelectImg->node().WorldRect().Overlaps(area);
+    const Handle<ItemUnit>& unit = entry.second;
+    if (!unit) return false;
+    const Handle<DialCard> dial = unit.As<DialCard>();
+    return (dial ? *dial->kept_clear : unit->SelectImg->node()).WorldRect().Overlaps(area);
   });
 }
 

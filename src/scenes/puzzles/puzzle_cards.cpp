@@ -20,14 +20,15 @@ struct Scale {
   std::vector<int> numbers;
 };
 
-void AddScale(Node& card, const Scale& scale) {
+void AddScale(DialCard& card, const Scale& scale) {
   const auto on_circle = [](float degrees, float radius) {
     return Vec2(std::sin(degrees / kDegreesPerRadian), std::cos(degrees / kDegreesPerRadian)) * radius;
   };
   const float across = 2 * scale.radius + 16;
-  Image& plate = AddShape(card, "Scale", At({0, 0}, {across, across}), theme::kPanel.WithAlpha(0.45f), across);
+  Image& plate = AddShape(card.node(), "Scale", At({0, 0}, {across, across}), theme::kPanel.WithAlpha(0.45f), across);
   Node& ring = plate.SetBorder(3, theme::kDim).node();
   ring.SendToBack();
+  card.kept_clear = AddBox(ring, "Clear", At({0, 0}, {290, 290}));
 
   const int ticks_between = scale.ticks / static_cast<int>(scale.numbers.size());
   for (int i = 0; i < scale.ticks; ++i) {
@@ -56,13 +57,13 @@ Text& BuildReadout(ClueItem& card) {
 void BuildClock(Node& node) {
   auto& clock = node.Add<TimeClueItem>();
   clock.TimeText = BuildReadout(clock);
-  AddScale(node, {.radius = 165, .ticks = 60, .first_degrees = 0, .numbers = {12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
+  AddScale(clock, {.radius = 165, .ticks = 60, .first_degrees = 0, .numbers = {12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
 }
 
 void BuildDial(Node& node) {
   auto& dial = node.Add<AmountClueItem>();
   dial.AmountText = BuildReadout(dial);
-  AddScale(node, {.radius = 135, .ticks = 30, .first_degrees = -90, .numbers = {0, 5, 10, 15, 20, 25}});
+  AddScale(dial, {.radius = 135, .ticks = 30, .first_degrees = -90, .numbers = {0, 5, 10, 15, 20, 25}});
 }
 
 void BuildChip(Node& node) {

@@ -2,6 +2,7 @@
 #include "board/puzzles/amount_clue_item.h"
 #include "board/puzzles/puzzle_test.h"
 #include "board/puzzles/time_clue_item.h"
+#include "board/units/label_item.h"
 
 namespace dravok {
 namespace {
@@ -31,6 +32,14 @@ TEST_F(Clock, ShowsTheTimeThatItsHandsAreDraggedToAndKeepsItWhenMoved) {
   LineUnitManager::Instance()->DeletLineUnit(Board().FindLabelUnit(309)->m_line.at(0));
   Turn(309, 311, 60);
   EXPECT_EQ(Game().Cluetime(), 432) << "an unlinked hand sets nothing";
+}
+
+TEST_F(Clock, NoNewLabelIsLaidOnItsScale) {
+  SetBoard(3);
+  const Handle<Node> card = Board().CreatTimeClueItem(311)->node();
+  for (const int id : {304, 310, 311, 312, 314, 316, 317, 318}) {
+    EXPECT_GT(Length(Board().CreatLabelItem(id)->node().LocalPosition() - card->LocalPosition()), 200) << id;
+  }
 }
 
 TEST_F(Clock, RunsOnPastTwelveWithoutTellingTheGame) {
