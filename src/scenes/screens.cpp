@@ -1,23 +1,43 @@
 #include "scenes/screens.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "engine/app/scenes.h"
 #include "scenes/game_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/spare/spare_screens.h"
 #include "scenes/templates.h"
 #include "shell/state/scene_index.h"
 
 namespace dravok {
+namespace {
 
-std::vector<std::string> ScreenNames() { return {}; }
+constexpr int kSpareScene = 2;
+
+const std::map<std::string, Builder> kSpareScreens{
+    {"chat-box", BuildChatBoxScene},           {"conditions", BuildConditionsScene},  {"four-box", BuildFourBoxScene},
+    {"frame-rate", BuildFrameRateScene},       {"intro-card", BuildIntroCardScene},   {"layers", BuildLayersScene},
+    {"letter-puzzle", BuildLetterPuzzleScene}, {"loading", BuildLoadingScene},        {"plug", BuildPlugScene},
+    {"slide-show", BuildSlideShowScene},       {"spare-cards", BuildSpareCardsScene}, {"weather", BuildWeatherScene},
+};
+
+}  // namespace
+
+std::vector<std::string> ScreenNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : kSpareScreens) names.push_back(entry.first);
+  return names;
+}
 
 void StartDravok(const std::string& screen) {
-  if (!screen.empty()) throw std::invalid_argument("there is no screen named " + screen);
+  if (!screen.empty() && !kSpareScreens.contains(screen))
+    throw std::invalid_argument("there is no screen named " + screen);
   RegisterTemplates();
   scenes::Register(kMenuScene, "Menu", BuildMenuScene);
   scenes::Register(kGameScene, "Game", BuildGameScene);
-  scenes::Load(kMenuScene);
+  if (!screen.empty()) scenes::Register(kSpareScene, screen, kSpareScreens.at(screen));
+  scenes::Load(screen.empty() ? kMenuScene : kSpareScene);
 }
 
 }  // namespace dravok

@@ -7,6 +7,7 @@
 #include "scenes/menu/achievements_screen.h"
 #include "scenes/menu/timeline_screen.h"
 #include "scenes/puzzles/puzzles.h"
+#include "scenes/spare/spare_screens.h"
 #include "scenes/story/stage.h"
 #include "scenes/system/system_templates.h"
 
@@ -32,6 +33,13 @@ void RegisterTemplates() {
   // Conversations
   RegisterChatTemplates();
   RegisterMailTemplates();
+
+  // The screens that the story never opens
+  RegisterLetterPuzzleTemplates();
+  RegisterConditionTemplates();
+  RegisterPlugTemplates();
+  RegisterSpareCardTemplates();
+  RegisterLayerTemplates();
 }
 
 }  // namespace dravok

@@ -1,6 +1,7 @@
 #include "conversations/chat/chat_drag.h"
 
 #include "conversations/chat/chat_item_ui.h"
+#include "conversations/letter_puzzle/letter_manager.h"
 #include "conversations/side/chat_item_layout.h"
 #include "conversations/side/side_window_item.h"
 #include "framework/debug/debug_ex.h"
@@ -11,6 +12,7 @@ ChatItemUI& ChatDrag::chatItemUI() const { return *node().GetInParents<ChatItemU
 
 void ChatDrag::DragBegan(const PointerEvent& event) {
   CloseRaycast();
+  LetterManager::Instance()->ModifyLetterImageRaycast(false);
   node().BringToFront();
   offset = Vec2(node().WorldPosition()) - event.position;
 }

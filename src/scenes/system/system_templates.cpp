@@ -36,7 +36,7 @@ void BuildToast(Node& node) {
 void BuildFrameRateLabel(Node& node) {
   constexpr int kAboveToasts = 7000;
   node.Stretch().SetCanvasOrder(kAboveToasts);
-  const Spot corner = At(anchor::kTopLeft, {20, -20}, {100, 100});
+  const Spot corner = At(anchor::kTopLeft, {20, -20}, {440, 60});
   node.Add<FPSGUI>().label = AddText(node, "Label", corner, theme::kBody, "", anchor::kTopLeft).SetWrap(false);
 }
 

@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+#include "board/conditions/item_manager.h"
 #include "board/tasks/task_manager.h"
+#include "conversations/letter_puzzle/letter_manager.h"
+#include "conversations/letter_puzzle/ui_manager_part2.h"
 #include "engine/app/engine.h"
 #include "engine/app/scenes.h"
 #include "engine/core/log.h"
@@ -39,7 +42,7 @@ Sequence InitManager(Handle<Component> host) {
 constexpr std::array kManagerSteps{
     InitManager<ResourceManager>, InitManager<PoolManager>, InitManager<TextManager>,
     InitManager<GameDataManager>, InitManager<LoadManager>, InitManager<BulletTimeManager>,
-    InitManager<MsgManager>,
+    InitManager<ItemManager>,     InitManager<MsgManager>,
 };
 
 }  // namespace
@@ -71,15 +74,23 @@ Sequence GameBase::Init() {
   }
   DebugEX::Log("创建音频管理器");
   CreateAudioObject();
+  if (!gameStart) co_return;
   CutUI::Instance()->takecut->InitData();
   TaskManager::Instance()->Init();
   gameStart->StartGame();
 }
 
+void GameBase::InitPart2Data() {
+  if (LoadPart2) return;
+  scenes::Root().GetAllInChildren<UIManagerPart2>().at(0)->Init();
+  LoadPart2 = true;
+  static_cast<void>(LetterManager::Instance()->Init(this));
+}
+
 void GameBase::Tick() { BulletTimeManager::Instance()->OnUpdate(clock::Delta()); }
 
 void GameBase::Paused(bool paused) {
-  if (paused) ArchiveManager::SaveOnLeaving();
+  if (paused && SavesOnPause) ArchiveManager::SaveOnLeaving();
 }
 
 void GameBase::LeaveToMenu() {

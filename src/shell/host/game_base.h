@@ -23,7 +23,9 @@ class GameBase : public Host {
   static void LeaveToMenu();
 
   dravok::Platform Platform = dravok::Platform::None;
+  // Without an entry the host starts the managers and no story.
   Handle<GameStart> gameStart;
+  bool SavesOnPause = true;
 
   Handle<Node> UICamera;
   int Chapter = 0;

@@ -1,5 +1,6 @@
 #include "board/windows/keys/pass_item_drag.h"
 
+#include "board/conditions/item_manager.h"
 #include "board/puzzles/pass_key_manager.h"
 #include "board/windows/keys/items_layout.h"
 
@@ -29,6 +30,7 @@ void PassItemDrag::HoverOver(Handle<PassItemDrag> tile) {
 }
 
 void PassItemDrag::DragBegan(const PointerEvent& event) {
+  ItemManager::Instance()->ModifyImageRaycast(true);
   DragImg->catches_pointer = false;
   // It may still be sliding to its slot.
   tween::Kill(&node());
@@ -43,6 +45,7 @@ void PassItemDrag::Dragged(const PointerEvent& event) {
 }
 
 void PassItemDrag::DragEnded(const PointerEvent&) {
+  ItemManager::Instance()->ModifyImageRaycast(false);
   DragImg->catches_pointer = true;
   itemsLayout->Insert(this, currentObj ? currentObj->SortIndex : SortIndex);
   HoverOver(nullptr);
