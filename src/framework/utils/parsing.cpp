@@ -1,5 +1,7 @@
 #include "framework/utils/parsing.h"
 
+#include <cctype>
+
 namespace dravok {
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -24,6 +26,13 @@ bool IsBlank(std::string_view text) {
   text = Trim(text);
   while (text.starts_with(kIdeographicSpace)) text = Trim(text.substr(kIdeographicSpace.size()));
   return text.empty();
+}
+
+bool ParseBool(std::string_view text) {
+  std::string word(Trim(text));
+  for (char& letter : word) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  if (word != "true" && word != "false") throw std::invalid_argument("\"" + word + "\" is neither true nor false");
+  return word == "true";
 }
 
 }  // namespace dravok

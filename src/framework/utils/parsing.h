@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace dravok {
@@ -27,6 +29,22 @@ std::optional<Number> TryParse(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), last, value);
   if (error != std::errc{} || end != last) return std::nullopt;
   return value;
+}
+
+// "true" or "false", in any case. Throws std::invalid_argument for anything else.
+bool ParseBool(std::string_view text);
+
+// `text` as a text, a truth value or a number. Throws std::invalid_argument when it is not one.
+template <class T>
+T ParseAs(std::string_view text) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return std::string(text);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return ParseBool(text);
+  } else {
+    if (const auto number = TryParse<T>(text)) return *number;
+    throw std::invalid_argument("\"" + std::string(text) + "\" is not a number of the kind wanted");
+  }
 }
 
 }  // namespace dravok

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "shell/archive/records.h"
+
+class ArchiveSaveData;
 
 namespace dravok {
 
@@ -49,6 +52,11 @@ class ArchiveManager {
   // Rebuilds the saved chapter on the empty board. False when there is no archive to restore.
   static bool LoadGameLevelData();
 
+  // --- The archive of messages, which play does not use
+  static inline std::shared_ptr<ArchiveSaveData> archiveSaveData;
+  // Writes `archiveSaveData` as plain JSON, and throws when it cannot. It is part of dravok_stores.
+  static void SaveArchive();
+  static void DoArchiveByItemData() {}
   static void _ClearSaveDataCache() {}
   static void DoArchiveByAlreadyEventData() {}
   static void DoArchiveLineData() {}

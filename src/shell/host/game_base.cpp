@@ -23,10 +23,10 @@
 #include "framework/resources/resource_manager.h"
 #include "framework/screens/ui_manager.h"
 #include "shell/archive/archive_manager.h"
-#include "shell/host/game_data_manager.h"
 #include "shell/host/game_start.h"
 #include "shell/host/start_up.h"
 #include "shell/state/scene_index.h"
+#include "shell/stores/game_data_manager.h"
 #include "story/cuts/cut_ui.h"
 #include "story/cuts/take_cut.h"
 

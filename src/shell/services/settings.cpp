@@ -33,6 +33,7 @@ Settings Settings::Parse(std::string_view json_text) {
   };
   return {
       .archive_key = text("archive", "key"),
+      .archive_second_key = text("archive", "second_key"),
       .store = {text("store", "client_id"), text("store", "client_token"), text("store", "backend_address")},
       .advert_app_id = text("adverts", "app_id"),
       .advert_app_key = text("adverts", "app_key"),

@@ -7,7 +7,7 @@
 
 namespace dravok {
 
-// What a publisher sets without building again: the archive key, the identifiers at the store and at the advert
+// What a publisher sets without building again: the archive keys, the identifiers at the store and at the advert
 // service, and the community's addresses. They come from assets/settings.json. None of them is ever logged.
 struct Settings {
   // The settings of this run, read on first use.
@@ -17,6 +17,7 @@ struct Settings {
   static Settings Parse(std::string_view json_text);
 
   std::string archive_key;
+  std::string archive_second_key;
   StoreConfig store;
 
   std::string advert_app_id;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace dravok {
+
+// A map for stores that can keep only lists: it copies itself into two lists before it is stored, and back after.
+template <class TKey, class TValue>
+class SerializedDict : public std::map<TKey, TValue> {
+ public:
+  using std::map<TKey, TValue>::map;
+
+  std::vector<TKey> keys;
+  std::vector<TValue> values;
+
+  void OnBeforeSerialize() {
+    keys.clear();
+    values.clear();
+    for (const auto& [key, value] : *this) {
+      keys.push_back(key);
+      values.push_back(value);
+    }
+  }
+
+  // Adds to what the map holds, as far as the shorter list goes. A key that is there already throws, and then nothing
+  // is added.
+  void OnAfterDeserialize() {
+    std::map<TKey, TValue> all = *this;
+    for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
+      if (!all.emplace(keys[i], values[i]).second) throw std::invalid_argument("a key is given twice");
+    }
+    this->swap(all);
+  }
+};
+
+using SerializedString2Int = SerializedDict<std::string, int>;
+using SerializedInt2string = SerializedDict<int, std::string>;
+using SerializedInt2Int = SerializedDict<int, int>;
+
+}  // namespace dravok

@@ -1,0 +1,29 @@
+#include "shell/web/http_util.h"
+
+#include "engine/app/scenes.h"
+#include "shell/web/web_request.h"
+
+namespace dravok {
+
+Handle<HttpUtil> HttpUtil::Instacne() {
+  if (!instacne) {
+    instacne = scenes::Root().AddChild("HttpObj").Add<HttpUtil>();
+    instacne->node().SurviveSceneChanges();
+  }
+  return instacne;
+}
+
+Sequence HttpUtil::get(std::string url, Callback callback) {
+  WebRequest request(url, {});
+  while (!request.Poll()) co_await NextFrame{};
+  if (callback) callback(!request.Error().empty(), request.Body());
+}
+
+Sequence HttpUtil::post(std::string url, std::string postData, Callback callback) {
+  WebRequest request(url, {.json_body = std::move(postData)});
+  while (!request.Poll()) co_await NextFrame{};
+  const bool succeeded = request.Error().empty();
+  if (callback) callback(succeeded, succeeded ? request.Body() : "");
+}
+
+}  // namespace dravok

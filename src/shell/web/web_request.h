@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace dravok {
+
+// One HTTP or HTTPS request that never blocks the frame: poll it until it is done. Certificates are checked, and
+// destroying it abandons the transfer.
+class WebRequest {
+ public:
+  struct Options {
+    // Makes the request a POST.
+    std::optional<std::string> json_body;
+    std::chrono::milliseconds timeout = std::chrono::seconds(30);
+  };
+
+  WebRequest(const std::string& url, const Options& options);
+  ~WebRequest();
+
+  // Moves the transfer on, and returns whether it has ended.
+  bool Poll();
+
+  // Empty unless the transfer failed, was cut off or met an error status.
+  const std::string& Error() const { return error_; }
+  const std::string& Body() const { return body_; }
+  // Negative while the server has announced none.
+  std::int64_t AnnouncedSize() const;
+
+ private:
+  struct Transfer;
+
+  std::string body_;
+  std::string error_;
+  bool done_ = false;
+  std::unique_ptr<Transfer> transfer_;
+};
+
+}  // namespace dravok
