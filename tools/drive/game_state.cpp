@@ -1,5 +1,7 @@
 #include "drive/game_state.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "board/lines/line.h"
@@ -70,6 +72,11 @@ GameState ReadGameState() {
   const Handle<UnitUIManager> windows = UnitUIManager::Instance();
   if (windows && windows->endui && windows->endui->node().ActiveInHierarchy()) state.ending = windows->endui->endindex;
   return state;
+}
+
+void CheckSoundness(const GameState& state) {
+  if (state.faults > 0) throw std::runtime_error("a fault was counted");
+  if (!state.strays.empty()) throw std::runtime_error(fmt::format("stray units: {}", state.strays));
 }
 
 std::optional<int> CardAt(const Node& control) { return UnitAt(control, false); }

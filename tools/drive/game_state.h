@@ -31,6 +31,8 @@ struct GameState {
 };
 
 GameState ReadGameState();
+// Throws at a fault or a stray unit.
+void CheckSoundness(const GameState& state);
 
 // The id of the board unit that a control is, if it is of that kind.
 std::optional<int> CardAt(const Node& control);

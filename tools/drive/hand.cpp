@@ -6,9 +6,11 @@
 #include <cmath>
 #include <ostream>
 
+#include "drive/application.h"
 #include "engine/app/engine.h"
 #include "engine/backend/display.h"
 #include "engine/backend/picture_files.h"
+#include "engine/core/action.h"
 #include "engine/input/input.h"
 
 namespace dravok::drive {
@@ -21,7 +23,8 @@ constexpr float kRestSeconds = 0.15f;
 
 }  // namespace
 
-Hand::Hand(int frames_per_second, std::ostream* record) : frames_per_second_(frames_per_second), record_(record) {}
+Hand::Hand(int frames_per_second, std::ostream* record, Application* application)
+    : frames_per_second_(frames_per_second), record_(record), application_(application) {}
 Hand::~Hand() = default;
 
 int Hand::FramesIn(float seconds) const {
@@ -75,6 +78,15 @@ void Hand::Pause() {
   Engine::Current().SetPaused(true);
   Engine::Current().SetPaused(false);
   Step(1);
+}
+
+void Hand::Restart() {
+  if (!application_) throw std::logic_error("this game cannot be restarted");
+  // The count starts afresh with the game.
+  if (FaultCount() > 0) throw std::runtime_error("a fault was counted");
+  Record("restart");
+  display_.reset();
+  application_->Restart();
 }
 
 void Hand::Shot(const std::filesystem::path& file) {

@@ -14,12 +14,14 @@ class Display;
 
 namespace dravok::drive {
 
+class Application;
+
 // All that can be done to the running game: the only code of the driver that lets time pass or sends input. Positions
 // are pixels.
 class Hand {
  public:
-  // `record` may be null.
-  explicit Hand(int frames_per_second = 60, std::ostream* record = nullptr);
+  // `record` may be null, and `application` too for a hand that never restarts it.
+  explicit Hand(int frames_per_second = 60, std::ostream* record = nullptr, Application* application = nullptr);
   ~Hand();
 
   void Wait(float seconds);
@@ -27,6 +29,7 @@ class Hand {
   void Drag(Vec2 from, Vec2 to);
   void Key(const std::string& name);
   void Pause();
+  void Restart();
   void Shot(const std::filesystem::path& file);
 
   // Runs after every wait; optional.
@@ -39,6 +42,7 @@ class Hand {
 
   int frames_per_second_;
   std::ostream* record_;
+  Application* application_;
   std::unique_ptr<Display> display_;
 };
 

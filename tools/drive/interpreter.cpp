@@ -1,7 +1,6 @@
 #include "drive/interpreter.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include <fstream>
 
@@ -33,6 +32,8 @@ Json CarryOut(Player& player, const std::string& name, Command& command) {
     player.hand.Key(command.Word());
   } else if (name == "pause") {
     player.hand.Pause();
+  } else if (name == "restart") {
+    player.hand.Restart();
   } else if (name == "shot") {
     player.hand.Shot(command.Word());
   } else if (Verbs().contains(name)) {
@@ -41,12 +42,6 @@ Json CarryOut(Player& player, const std::string& name, Command& command) {
     throw std::invalid_argument("unknown command: " + name);
   }
   return Json::object();
-}
-
-void CheckSoundness() {
-  const GameState state = ReadGameState();
-  if (state.faults > 0) throw std::runtime_error("a fault was counted");
-  if (!state.strays.empty()) throw std::runtime_error(fmt::format("stray units: {}", state.strays));
 }
 
 void Write(std::ostream& out, const Json& answer) {
@@ -90,7 +85,7 @@ bool Interpreter::Run(const std::string& line, const std::filesystem::path& rout
     Json answer{{"ok", true}};
     answer.update(CarryOut(player_, name, command));
     command.ExpectEnd();
-    if (!route.empty()) CheckSoundness();
+    if (!route.empty()) CheckSoundness(ReadGameState());
     Write(answers_, answer);
     return true;
   } catch (const std::exception& error) {

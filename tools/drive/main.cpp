@@ -2,12 +2,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "drive/application.h"
 #include "drive/interpreter.h"
 #include "drive/text_check.h"
-#include "engine/app/engine.h"
 #include "engine/core/action.h"
 #include "scenes/launch.h"
-#include "scenes/screens.h"
 
 int main(int argc, char** argv) try {
   using namespace dravok;
@@ -31,12 +30,8 @@ int main(int argc, char** argv) try {
   if (!record_file.empty()) record.open(record_file);
   if (!record) throw std::runtime_error("cannot write " + record_file);
 
-  Engine engine(launch.options);
-  StartDravok(launch.screen);
-  // The first frame builds the scene, so that there is something to look at.
-  engine.Step(0);
-
-  drive::Hand hand(fps, record.is_open() ? &record : nullptr);
+  drive::Application game(launch.options, launch.screen);
+  drive::Hand hand(fps, record.is_open() ? &record : nullptr, &game);
   if (check_texts) hand.after_wait = [check = drive::TextCheck()]() mutable { check.Look(); };
   drive::Interpreter interpreter(hand, std::cout);
   const bool passed = route.empty() ? interpreter.Converse(std::cin) : interpreter.PlayRoute(route);

@@ -13,9 +13,15 @@ namespace dravok::drive {
 namespace {
 
 constexpr float kGlanceSeconds = 0.1f;
-// Longer than the longest monologue.
-constexpr float kPatienceSeconds = 120;
 constexpr float kLongestReadingSeconds = 1800;
+
+std::string AllWords() {
+  std::string words;
+  for (const SeenText& seen : SeeTexts()) words += seen.text + '\n';
+  return words;
+}
+
+}  // namespace
 
 bool Matches(const SeenControl& control, const std::string& target) {
   if (const std::size_t bar = target.find('|'); bar != std::string::npos) {
@@ -28,14 +34,6 @@ bool Matches(const SeenControl& control, const std::string& target) {
   if (plus != std::string::npos && !Matches(control, target.substr(plus + 1))) return false;
   return fnmatch(("*/" + target.substr(1, plus - 1)).c_str(), ("/" + control.path).c_str(), 0) == 0;
 }
-
-std::string AllWords() {
-  std::string words;
-  for (const SeenText& seen : SeeTexts()) words += seen.text + '\n';
-  return words;
-}
-
-}  // namespace
 
 std::optional<SeenControl> Player::Find(const std::string& target) {
   const auto found = SeeControls([&](const SeenControl& control) { return Matches(control, target); });
@@ -52,7 +50,7 @@ bool Player::Sees(const std::string& words) {
 
 void Player::WaitUntil(const std::function<bool()>& holds, const std::string& what) {
   for (float waited = 0; !holds(); waited += kGlanceSeconds) {
-    if (waited > kPatienceSeconds) throw std::runtime_error("waited in vain for " + what);
+    if (waited > patience_seconds) throw std::runtime_error("waited in vain for " + what);
     hand.Wait(kGlanceSeconds);
   }
 }
@@ -90,12 +88,16 @@ void Player::Unlink(int card, int label) {
   const Vec2 from = Await(CardTarget(card)).rect.Center();
   const Vec2 to = Await(LabelTarget(label)).rect.Center();
   hand.Wait(0.3f);
-  const auto lines = SeeControls([&](const SeenControl& control) {
-    return control.path.ends_with("/Line") && Length(control.rect.Center() - (from + to) * 0.5f) < 4;
-  });
+  const auto offside = [&](const SeenControl& line) { return Length(line.rect.Center() - (from + to) * 0.5f); };
+  const auto lines =
+      SeeControls([&](const SeenControl& control) { return control.path.ends_with("/Line") && offside(control) < 4; });
   if (lines.empty()) throw std::runtime_error("the line cannot be reached");
-  hand.Tap(lines.back().at);
+  // Two lines may cross at their middles.
+  hand.Tap(std::ranges::min(lines, {}, offside).at);
   Press("@CutLine");
+  if (std::ranges::count(ReadGameState().lines, std::pair(card, label)) > 0) {
+    throw std::runtime_error("another line was cut");
+  }
 }
 
 void Player::Watch(float quiet_seconds, const std::function<bool()>& act) {
@@ -109,10 +111,10 @@ void Player::Watch(float quiet_seconds, const std::function<bool()>& act) {
   }
 }
 
-bool Player::TurnPage() {
-  const std::optional<SeenControl> next = Find("@Next");
-  if (next) hand.Tap(next->at);
-  return next.has_value();
+bool Player::PressIfThere(const std::string& target) {
+  const std::optional<SeenControl> control = Find(target);
+  if (control) hand.Tap(control->at);
+  return control.has_value();
 }
 
 void Player::AwaitQuiet() {
@@ -120,14 +122,18 @@ void Player::AwaitQuiet() {
 }
 
 void Player::ReadOn(float quiet_seconds) {
-  Watch(quiet_seconds, [this] { return TurnPage(); });
+  Watch(quiet_seconds, [this] { return PressIfThere("@Next"); });
+}
+
+void Player::ReplyOn() {
+  Watch(2, [this] { return PressIfThere("@Reply1"); });
 }
 
 void Player::ReadUntil(const std::string& target) {
   while (true) {
     WaitUntil([&] { return Find(target + "|@Next").has_value(); }, target);
     if (Find(target)) return;
-    TurnPage();
+    PressIfThere("@Next");
   }
 }
 

@@ -10,6 +10,8 @@ namespace dravok::drive {
 
 inline std::string CardTarget(int id) { return "card:" + std::to_string(id); }
 inline std::string LabelTarget(int id) { return "label:" + std::to_string(id); }
+// Whether a target, as described below, names this control.
+bool Matches(const SeenControl& control, const std::string& target);
 
 // Plays as a person does: looks for a thing, waits until it is there and still, and touches it.
 //
@@ -39,13 +41,17 @@ class Player {
   void ReadUntil(const std::string& target);
   // Lets monologues run and turns pages until the screen's texts have rested for `quiet_seconds`.
   void ReadOn(float quiet_seconds = 4);
+  // Takes a chat's first reply until its texts have rested.
+  void ReplyOn();
 
   Hand& hand;
+  // Longer than the longest monologue.
+  float patience_seconds = 120;
 
  private:
   // Returns when the texts have rested; `act` runs at each glance and tells whether it did anything.
   void Watch(float quiet_seconds, const std::function<bool()>& act);
-  bool TurnPage();
+  bool PressIfThere(const std::string& target);
 };
 
 }  // namespace dravok::drive

@@ -1,5 +1,6 @@
 #include "drive/verbs.h"
 
+#include "drive/finisher.h"
 #include "engine/app/screen.h"
 
 namespace dravok::drive {
@@ -34,6 +35,10 @@ void Move(Player& player, Command& command) {
 
 void ReadOn(Player& player, Command& command) { command.AtEnd() ? player.ReadOn() : player.ReadOn(command.Number()); }
 
+void ReplyOn(Player& player, Command& /*command*/) { player.ReplyOn(); }
+
+void Finish(Player& player, Command& command) { Finisher(player.hand).Finish(command.Integer()); }
+
 }  // namespace
 
 const std::map<std::string, Verb>& Verbs() {
@@ -44,6 +49,7 @@ const std::map<std::string, Verb>& Verbs() {
       {"clock", SetClock},
       {"dial", SetDial},
       {"expect", Expect},
+      {"finish", Finish},
       {"infer", Infer},
       {"investigate", Investigate},
       {"link", ForEachLabel<&Player::Link>},
@@ -53,6 +59,7 @@ const std::map<std::string, Verb>& Verbs() {
       {"press", Press},
       {"read-on", ReadOn},
       {"read-until", ReadUntil},
+      {"reply-on", ReplyOn},
       {"spell", Spell},
       {"unlink", ForEachLabel<&Player::Unlink>},
   };

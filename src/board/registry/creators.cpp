@@ -15,6 +15,7 @@
 #include "framework/messages/msg_manager.h"
 #include "framework/pools/pool_manager.h"
 #include "framework/resources/resource_manager.h"
+#include "story/memory/memory_swaps.h"
 #include "story/reports/report_label_item.h"
 #include "story/stone/stone_clue_item.h"
 
@@ -119,6 +120,7 @@ Handle<StoneClueItem> UnitItemManager::CreatWhiteStoneItem(int id) {
 }
 
 Handle<ClueItem> UnitItemManager::GiveClue(int id, Vec3 pos) {
+  id = FaceInLayer(id);
   return ClueItemsDic.contains(id) ? nullptr : CreatClueItem(id, pos);
 }
 

@@ -15,6 +15,9 @@
 namespace dravok {
 namespace {
 
+// The memory panel and the menu's buttons lie over the top of the board.
+constexpr float kButtonRowHeight = 130;
+
 // Moves a unit with its lines.
 Tween Carry(ItemUnit& unit, Vec3 to, float seconds) {
   unit.UpdateLine(true);
@@ -89,15 +92,27 @@ void UnitItemManager::RefreshLabelItem(const std::vector<int>& ids, Handle<ItemU
 
 void UnitItemManager::ResetItemPostions() {
   pan->RestRogin();
+  Rect in_reach = node().LocalRect();
+  in_reach.max.y -= kButtonRowHeight;
   for (const auto& [units, parent] :
        {std::pair(&ClueItemsDic, ClueItemParentTr), {&LabelItemsDic, LabelItemParentTr}}) {
     for (const auto& entry : *units) {
       const Handle<ItemUnit> unit = entry.second;
       // A chip that is docked in a card goes where the card goes.
       if (!unit || unit->node().Parent() != parent) continue;
+      // A save brings a unit back wherever the player left it, which may be far out on a panned board.
+      const bool lost = !in_reach.Contains(Vec2(unit->BornPostion * UnitItemParent->Scale()));
+      if (lost && unit->AcquireBorn == ItemUnit::kNoSlot) Rehouse(*unit);
       Carry(*unit, unit->BornPostion, 0.25f).OnComplete(unit, [unit] { unit->UpdateLine(false); });
     }
   }
+}
+
+void UnitItemManager::Rehouse(ItemUnit& unit) {
+  const bool label = unit.node().Parent() == LabelItemParentTr;
+  const std::vector<Handle<Node>>& slots = label ? LabelBorns : ClueBorns;
+  unit.SetAcquireBorn(GetBorn(slots, label ? AlreadyLabelBorns : AlreadyClueBorns));
+  unit.BornPostion = slots.at(unit.AcquireBorn)->LocalPosition();
 }
 
 void UnitItemManager::SetSize(int val) {

@@ -106,6 +106,7 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   Handle<AmLabelItem> CreateAmLabelItem(int id, Vec3 pos, bool havanew);
 
   // --- Rewards: as the plain creators, but nothing is made, and the result is empty, when the player has it already.
+  // A card comes with the face that it has in the layer of the moment.
   Handle<ClueItem> GiveClue(int id, Vec3 pos = kFreeSlot);
   Handle<LabelItem> GiveLabel(int id, Vec3 pos = kFreeSlot, bool havanew = true);
   // Counts a label that is just turning into `id`, or that a thought has turned into something else.
@@ -183,6 +184,8 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   void Place(ItemUnit& unit, Vec3 pos, const std::vector<Handle<Node>>& slots, std::vector<int>& used);
   // A clock or a dial needs room for its hands: without a position it takes the middle slot, the last, if that is free.
   Vec3 WithRoomAround(Vec3 pos) const;
+  // Makes a free slot the place that a reset sends the unit to.
+  void Rehouse(ItemUnit& unit);
   bool Covered(const Node& slot) const;
   // Registers and announces a card that has been placed and initialised.
   void Deal(ItemUnit& card);

@@ -72,7 +72,7 @@ void ChatItemUI::OnChatEvent(int id) {
     case 623:  // The second.
       b_reset = true;
       if (!board.FindClueUnit(609)) return;
-      board.GiveClue(GameManager::Instance()->memory == Memory::Deep ? 612 : 611);
+      board.GiveClue(611);
       return board.RefreshClueItem(609, 613);
     case 636:  // The third, after which the drinks and their makings have no more use.
       board.DestroyAllClueItem();

@@ -1,5 +1,9 @@
 #include "story/memory/memory_swaps.h"
 
+#include "shell/host/game_base.h"
+#include "shell/state/game_manager.h"
+#include "story/events/game_event.h"
+
 namespace dravok {
 
 std::vector<MemoryPair> MemoryPairs(int chapter, bool door_open) {
@@ -28,6 +32,15 @@ std::vector<MemoryPair> MemoryPairs(int chapter, bool door_open) {
     default:
       return {};
   }
+}
+
+int FaceInLayer(int card) {
+  const Handle<GameBase> host = GameBase::Instance();
+  if (!host || GameManager::Instance()->memory != Memory::Deep) return card;
+  for (const MemoryPair& pair : MemoryPairs(host->Part, GameEvent::Instance()->b_part7lock)) {
+    if (pair.shallow == card) return pair.deep;
+  }
+  return card;
 }
 
 }  // namespace dravok

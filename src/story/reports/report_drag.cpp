@@ -2,6 +2,7 @@
 
 #include "board/lines/line.h"
 #include "board/units/drag.h"
+#include "engine/app/screen.h"
 #include "engine/time/tween.h"
 #include "story/reports/report_label_item.h"
 #include "story/reports/white_report_item_ui.h"
@@ -12,6 +13,12 @@ namespace {
 Handle<ReportLabelItem> LabelAt(Vec2 point) {
   const Handle<Node> hit = Pick(point);
   return hit && hit->tag == "Item" ? hit->Parent()->Get<ReportLabelItem>() : nullptr;
+}
+
+// A report has no reset button, so a label that left the screen could never be answered.
+Vec2 OnScreen(const LabelItem& label, Vec2 place) {
+  const Vec2 reach = (screen::CanvasSize() - label.BackRect->WorldRect().Size()) * 0.5f;
+  return {std::clamp(place.x, -reach.x, reach.x), std::clamp(place.y, -reach.y, reach.y)};
 }
 
 }  // namespace
@@ -59,7 +66,9 @@ void ReportDrag::Highlight(bool open) {
   if (!question.islock) question.SetSelectColor(open);
 }
 
-void ReportDrag::SetDraggedPosition(const PointerEvent& event) { node().SetWorldPosition(event.position + offset); }
+void ReportDrag::SetDraggedPosition(const PointerEvent& event) {
+  node().SetWorldPosition(OnScreen(*m_item, event.position + offset));
+}
 
 void ReportDrag::SetUpdateLine(bool follow) {
   for (const Handle<Line>& line : m_line) line->ConnetIng = follow;
@@ -76,7 +85,9 @@ void ReportDrag::ModifyNodeImageRaycast(bool isOpen) {
 void ReportDrag::Bounce(Handle<ReportLabelItem> active) {
   const Handle<ReportDrag> pushed = active->reprotdrag;
   pushed->SetUpdateLine(true);
-  const Vec3 place = node().LocalPosition() + CalcBounceDestPos(node(), active->m_rt);
+  const Transform2D layer = node().Parent()->WorldTransform();
+  const Vec2 aside(node().LocalPosition() + CalcBounceDestPos(node(), active->m_rt));
+  const Vec3 place(layer.Unapply(OnScreen(*active, layer.Apply(aside))), 0);
   tween::MoveLocal(active->node(), place, 0.3f).OnComplete(pushed, [pushed] {
     pushed->SetUpdateLine(false);
     pushed->UpdateLineFrame();

@@ -51,6 +51,8 @@ void StoneClueItem::Init(int id, bool isthink) {
 void StoneClueItem::BtnOnClick() {
   if (donttouch || returning_) return;
   if (GameBase::Instance()->Part == kLastChapter) {
+    // The choice fades out and in again after a refusal, and must not be opened afresh meanwhile.
+    donttouch = true;
     UnitUIManager::Instance()->OpenTheEndChooseUI(1);
   } else if (stoneType == StoneType::Black) {
     ClueItem::BtnOnClick();
