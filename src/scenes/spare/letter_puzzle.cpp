@@ -78,7 +78,7 @@ LetterUI& AddLetter(Node& root) {
   const Spot spot = At({0, 35}, kSheetSize);
   AddShadow(*letter.Frame(), spot);
   Node& sheet = AddPanel(*letter.Frame(), "Sheet", spot).node();
-  const Spot rows = At({25 - kSlotWidth / 2, 200}, {0, 0});
+  const Spot rows = At({25 - kSlotWidth / 2, 160}, {0, 0});
   letter.BoxsBackTr = AddBox(sheet, "LetteParentBack", rows);
   letter.BoxsLayoutTr = AddBox(sheet, "Pages", rows);
   letter.ErroObj = AddErrorPage(sheet);

@@ -70,6 +70,7 @@ void DealRole(UnitItemManager& board, Vec3 pos) {
   card->cfg = &row;
   card->SetMainText(row.Title);
   card->SetSignText(script::kStationHand.file);
+  board.ClueItemsDic[row.ID] = card;
   card->OnCreat();
 }
 

@@ -28,13 +28,13 @@ Node& BuildPanelScreen(UIBase& screen, UIStackIndex layer, const Spot& spot, con
 void BuildFileScreen(Node& node) {
   auto& screen = node.Add<FileUI>();
   screen.UIType = UIType::TypeModel;
-  BuildPanelScreen(screen, UIStackIndex::StackNormal, At({0, 40}, {900, 520}), script::kFileScreen);
+  BuildPanelScreen(screen, UIStackIndex::StackNormal, At({0, 100}, {900, 560}), script::kFileScreen);
 }
 
 void BuildRateScreen(Node& node) {
   Node& panel =
-      BuildPanelScreen(node.Add<FPSUI>(), UIStackIndex::StackTop, At({560, 200}, {520, 300}), script::kRateScreen);
-  resources::Instantiate("System/FPSGUI", AddBox(panel, "Rate", Whole({20, 170, 0, 0})));
+      BuildPanelScreen(node.Add<FPSUI>(), UIStackIndex::StackTop, At({560, 100}, {520, 260}), script::kRateScreen);
+  resources::Instantiate("System/FPSGUI", AddBox(panel, "Rate", Whole({20, 150, 0, 0})));
 }
 
 void BuildDebugScreen(Node& node) {

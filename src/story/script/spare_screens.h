@@ -25,9 +25,9 @@ inline const std::vector<std::string> kUnsentLetter{"这一页什么也没有说
                                                     "回到上一页，再写一遍。"};
 
 inline const Heading kChatBox{"夜里的电话", "选一个夜晚，听莱尔斯和水箱里的声音说话。"};
-inline const std::vector<std::string> kFirstNightCall{"@现在几点？",       "#……Sek？",      "@这里很黑。",
-                                                      "#别挂。有个案子。", "@什么案子？",   "#密室，六枚弹壳。",
-                                                      "@把地址给我。",     "#门上写着338。"};
+inline const std::vector<std::string> kFirstNightCall{"#……Sek？",       "@现在几点？",       "#别挂。有个案子。",
+                                                      "@什么案子？",    "#密室，六枚弹壳。", "@把地址给我。",
+                                                      "#门上写着338。", "@我这就过去。"};
 inline const std::vector<std::string> kFifteenthNightCall{"#醒了？有个案子。", "@我好像查过。",   "#你总这么说。",
                                                           "@你那边什么在响？", "#口袋里的零钱。", "@听着像石头。"};
 
