@@ -130,7 +130,7 @@ MenuUI& AddMap(Node& root) {
   AddButton(*menu.mapsetobj, "Open", Whole(), "脉络");
 
   Node& rail = AddBox(*menu.Frame(), "Rail", At(anchor::kTop, {0, -222}, {0, 0}));
-  Node& panel = AddPanel(rail, "Panel", At({0, MenuUI::kAwayY}, {1600, 440}), theme::kRaised).node();
+  Node& panel = AddPanel(rail, "Panel", At({0, MenuUI::kAwayY}, {1920, 440}), theme::kRaised).node();
   menu.mapui = panel;
   AddText(panel, "Title", At(anchor::kTopLeft, {40, -24}, {300, 56}), theme::kHeading, "信的脉络", anchor::kLeft);
   menu.CloseMapBtn = AddCloseButton(panel);
