@@ -27,8 +27,7 @@ class LetterPuzzleTest : public GameTest {
 
 TEST_F(LetterPuzzleTest, LinesChangePlacesOnlyWithTheirKindAndStayAsTheyWereLeft) {
   const auto fresh = Places();
-  ASSERT_TRUE(
-      Play("move 烟还剩七支 那天夜里\nmove 我把外套 by 0 200\nmove 对不起 烟还剩七支\npress @Page0/LetterItem"));
+  ASSERT_TRUE(Play("move 烟还剩七支 那天夜里\nmove 我把外套 by 0 200\nmove 对不起 烟还剩七支\npress @Page0/Block6"));
   auto left = Places();
   EXPECT_NEAR(left[3].second, fresh.at(1).second, 1.5f);
   EXPECT_NEAR(left[1].second, fresh.at(3).second, 1.5f);
@@ -46,7 +45,7 @@ TEST_F(LetterPuzzleTest, LinesChangePlacesOnlyWithTheirKindAndStayAsTheyWereLeft
 }
 
 TEST_F(LetterPuzzleTest, AStepAfterBackStartsFromThePageBefore) {
-  ASSERT_TRUE(Play("press @Page0/LetterItem 下一页 @Page1/LetterItem 下一页 上一页"));
+  ASSERT_TRUE(Play("press @Page0/Block6 下一页 @Page1/Block1 下一页 上一页"));
   ASSERT_TRUE(Play("move 其实 我以为来得及\npress 下一页 上一页 下一页"));
   const MapLineManager& map = *MapLineManager::Instance();
   ASSERT_EQ(map.maplinedata.size(), 3u);
@@ -57,10 +56,10 @@ TEST_F(LetterPuzzleTest, AStepAfterBackStartsFromThePageBefore) {
 TEST_F(LetterPuzzleTest, APageIsRebuiltForAnotherLetter) {
   letters.letterTaskCfgs.at(2).TargetLetterId = 3;
   ASSERT_TRUE(
-      Play("press @Page0/LetterItem 下一页\nexpect text 水箱\npress 上一页 你为什么不接 下一页\nexpect text 折叠椅"));
+      Play("press @Page0/Block6 下一页\nexpect text 水箱\npress 上一页 你为什么不接 下一页\nexpect text 折叠椅"));
   EXPECT_EQ(letters.KeptPage()->Childs.size(), 6u);
   // The blocks came from the pool, and have lost what they could do before.
-  ASSERT_TRUE(Play("expect no text 水箱\nexpect no control 折叠椅\npress @Page1/LetterItem\nexpect text 放回海边"));
+  ASSERT_TRUE(Play("expect no text 水箱\nexpect no control 折叠椅\npress @Page1/Block5\nexpect text 放回海边"));
 }
 
 TEST_F(LetterPuzzleTest, ConditionsHoldOrFail) {
@@ -74,7 +73,7 @@ TEST_F(LetterPuzzleTest, ConditionsHoldOrFail) {
 TEST_F(LetterPuzzleTest, ABadLetterOrSwitchNumberTurnsNoPage) {
   letters.letterTaskCfgs.at(0).TargetLetterId = 9;
   letters.lettercfgs.at(1).Itemid.at(1) = 99;
-  ASSERT_TRUE(Play("press @Page0/LetterItem 下一页 你为什么不接 下一页\nexpect text 那不是你的错"));
+  ASSERT_TRUE(Play("press @Page0/Block6 下一页 你为什么不接 下一页\nexpect text 那不是你的错"));
   EXPECT_TRUE(Logged("Letter_1Cfg has no row >>>9"));
   EXPECT_TRUE(Logged("SwitchLetterCfg has no wordings in row >>>99"));
   EXPECT_EQ(letters.Page, 0);

@@ -73,6 +73,7 @@ Handle<Node> LetterUI::Spawn(const std::string& path, Handle<Node> parent) {
 Handle<LetterItem> LetterUI::CreatLetterItem(int i, const std::string& text, int kind, int arg, Handle<Node> page) {
   const auto block = Spawn("Item/LetterItem", page)->Get<LetterItem>();
   CreatBackItem(i, kind);
+  block->node().name = "Block" + std::to_string(i);
   block->StateID = i;
   block->ID = kind == line_kind::kJoin ? i + 1 : i;
   block->Type = kind;

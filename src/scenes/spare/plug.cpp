@@ -1,5 +1,6 @@
 #include "board/plug/sock_manager.h"
 #include "engine/app/resources.h"
+#include "engine/time/tween.h"
 #include "engine/widgets/line_renderer.h"
 #include "framework/widgets/bezier_curve_point_renderer.h"
 #include "scenes/spare/spare_kit.h"
@@ -23,6 +24,12 @@ class SocketLamp : public Component {
   }
 };
 
+// Lifts the plug a little while it is held.
+class Grip : public Component, public PressHandler {
+  void Pressed(const PointerEvent&) override { tween::Scale(node(), 1.1f, 0.1f); }
+  void Released(const PointerEvent&) override { tween::Scale(node(), 1.f, 0.1f); }
+};
+
 // Only the plug moves; the far end of its cable stays on the template's own node.
 void BuildPlug(Node& node) {
   auto& sock = node.Add<SockNode>();
@@ -31,6 +38,7 @@ void BuildPlug(Node& node) {
   picture.catches_pointer = true;
   Node& plug = picture.node().SetRotation(90);
   plug.tag = SockManager::kPlugTag;
+  plug.Add<Grip>();
   sock.Point1 = AddBox(plug, "Tail", At({0, 80}, {0, 0}));
   sock.Point2 = AddBox(plug, "Bend", At({0, 420}, {0, 0}));
 }
