@@ -7,13 +7,14 @@
 #include "scenes/game_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/spare/spare_screens.h"
+#include "scenes/system/system_templates.h"
 #include "scenes/templates.h"
 #include "shell/state/scene_index.h"
 
 namespace dravok {
 namespace {
 
-constexpr int kSpareScene = 2;
+constexpr int kSpareScene = kLoadingScene + 1;
 
 const std::map<std::string, Builder> kSpareScreens{
     {"chat-box", BuildChatBoxScene},           {"conditions", BuildConditionsScene},  {"four-box", BuildFourBoxScene},
@@ -36,6 +37,7 @@ void StartDravok(const std::string& screen) {
   RegisterTemplates();
   scenes::Register(kMenuScene, "Menu", BuildMenuScene);
   scenes::Register(kGameScene, "Game", BuildGameScene);
+  scenes::Register(kLoadingScene, "Load", BuildWaitingScene);
   if (!screen.empty()) scenes::Register(kSpareScene, screen, kSpareScreens.at(screen));
   scenes::Load(screen.empty() ? kMenuScene : kSpareScene);
 }

@@ -74,6 +74,16 @@ TEST_F(BundleTest, BundlesAskedForTogetherEachHoldTheirSharedDependency) {
   EXPECT_EQ(References(kShared), 1);
 }
 
+TEST_F(BundleTest, ASynchronousLoadOvertakesARequestAndHoldsItsDependencyOnce) {
+  Ask("Item/LabelItem");
+  for (const char* bundle : {kLabel, kLabel, kCard}) EXPECT_TRUE(ResourceManager::Instance()->LoadBundleSync(bundle));
+  Step(5);
+  EXPECT_TRUE(Logged("异步加载被同步加载打断"));
+  EXPECT_EQ(answers_, std::vector<std::string>{"线索"});
+  EXPECT_EQ(References(kLabel), 1);
+  EXPECT_EQ(References(kShared), 2);
+}
+
 TEST_F(BundleTest, AMissingOrDamagedBundleAnswersWithNothing) {
   const std::string file = ResConst::DataPath() + kLabel;
   files::WriteAtomically(file, files::Read(file)->substr(0, 40));

@@ -52,6 +52,12 @@ TEST_F(Saving, WhatIsRestoredIsSavedAgainTheSame) {
   EXPECT_EQ(ArchiveManager::LoadGameArchive().value().gameData->MaxPage, 2);
 }
 
+TEST_F(Saving, ContinuingAgainInOneProcessDoesNotMakeTheSaveGrow) {
+  Continue(Chapter2());
+  ASSERT_TRUE(Play("press 设置 返回主菜单 开始游戏 继续游戏\nexpect card 205\npause"));
+  EXPECT_EQ(Saved().gameline, Chapter2().gameline);
+}
+
 TEST_F(Saving, PuzzleUnitsKeepTheirKindsAndTheirOwnLabelsAreMadeOnlyOnce) {
   const LevelData level{.Page = 6,
                         .clueItems = {{1, 20, -250, ClueData::kVideoChip},

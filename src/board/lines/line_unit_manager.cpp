@@ -14,7 +14,7 @@ namespace dravok {
 
 void LineUnitManager::CreatLineUnit(Handle<ItemUnit> itemA, Handle<ItemUnit> itemB, Action action, bool usepool) {
   if (itemA->Leaving() || itemB->Leaving()) return;
-  if (std::ranges::count(itemA->m_units, itemB) > 0 && std::ranges::count(itemB->m_units, itemA) > 0) return;
+  if (itemA->Contain(itemB) && itemB->Contain(itemA)) return;
 
   const std::string path = "Item/Line";
   const Handle<Node> made = usepool ? PoolManager::Instance()->MapLinePool.Spawn(path) : resources::Instantiate(path);

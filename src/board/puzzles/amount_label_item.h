@@ -2,6 +2,7 @@
 
 #include "board/puzzles/amount_clue_item.h"
 #include "board/puzzles/hand_label.h"
+#include "framework/debug/debug_ex.h"
 
 namespace dravok {
 
@@ -13,6 +14,7 @@ class AmountLabelItem : public HandLabel<AmountClueItem> {
 
  private:
   void Read(AmountClueItem& card, float angle) override {
+    DebugEX::Log(angle);
     data = ToolEx::ConvertTo30Percentage(ToolEx::ConvertTo360(angle));
     card.UpdatePercentage(data);
   }

@@ -9,7 +9,6 @@ void DialCard::OnDragBegin() {
 }
 
 void DialCard::OnDrag() {
-  LetGo();
   for (const Handle<ItemUnit>& unit : m_units) {
     PlaceHand(unit, (unit->node().LocalPosition() - node().LocalPosition()) * 0.5f, trail_seconds_);
   }
@@ -27,15 +26,19 @@ Vec3 DialCard::AngleToPos(float angle) const {
   return Vec3(std::sin(angle / kDegreesPerRadian), std::cos(angle / kDegreesPerRadian), 0) * linelength;
 }
 
-void DialCard::LetGo() {
-  for (const Tween& move : std::exchange(moves_, {})) move.Kill();
+void DialCard::LetGo(Handle<ItemUnit> hand) {
+  std::erase_if(moves_, [&hand](const auto& move) {
+    if (move.first == hand) move.second.Kill();
+    return !move.second;
+  });
 }
 
 void DialCard::PlaceHand(Handle<ItemUnit> hand, Vec3 offset, float seconds) {
   if (!hand) return;
+  LetGo(hand);
   const Vec3 place = node().LocalPosition() + offset;
   if (seconds == 0) hand->node().SetLocalPosition(place);
-  if (seconds > 0) moves_.push_back(tween::MoveLocal(hand->node(), place, seconds));
+  if (seconds > 0) moves_.emplace_back(hand, tween::MoveLocal(hand->node(), place, seconds));
 }
 
 }  // namespace dravok

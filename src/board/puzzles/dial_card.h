@@ -23,18 +23,19 @@ class DialCard : public ClueItem {
   // From the card's centre; degrees clockwise from twelve o'clock.
   Vec3 AngleToPos(float angle) const;
   // A hand that the player picks up must not be pulled from under the finger.
-  void LetGo();
+  void LetGo(Handle<ItemUnit> hand);
 
  protected:
   DialCard(float length, float trail_seconds) : linelength(length), trail_seconds_(trail_seconds) {}
 
-  // At once when `seconds` is 0. A missing hand is skipped.
+  // At once when `seconds` is 0. It ends the hand's last move. A missing hand is skipped.
   void PlaceHand(Handle<ItemUnit> hand, Vec3 offset, float seconds);
 
  private:
   float linelength;
   float trail_seconds_;
-  std::vector<Tween> moves_;
+  // At most one for each unit.
+  std::vector<std::pair<Handle<ItemUnit>, Tween>> moves_;
 };
 
 }  // namespace dravok

@@ -11,7 +11,7 @@ template <class Card>
 class HandLabel : public LabelItem {
  public:
   void OnDragBegin() override {
-    if (const Handle<Card> card = LinkedCard()) card->LetGo();
+    if (const Handle<Card> card = LinkedCard()) card->LetGo(this);
   }
   void OnDrag() override { RefreshTime(); }
   void OnLineCreate(Handle<ItemUnit> item) override {

@@ -23,9 +23,14 @@ PassKeyManager::Tiles PassKeyManager::GetPassItems(int id) const {
 
 std::string PassKeyManager::GetPassKey(int id, const std::string& separator) const {
   const Tiles tiles = GetPassItems(id);
+  std::string row;
+  for (int slot = 1; slot <= std::ssize(tiles); ++slot) row += "@" + std::to_string(slot) + tiles[slot - 1];
+  if (!tiles.empty()) DebugEX::Log(row);
+
   std::string key;
-  for (int slot = 0; slot < kKeyLength && slot < std::ssize(tiles); ++slot) {
-    key += (slot > 0 ? separator : "") + tiles[slot];
+  for (int slot = 1; slot <= kKeyLength && slot <= std::ssize(tiles); ++slot) {
+    DebugEX::Log("这里输出的是", slot, tiles[slot - 1]);
+    key += (slot > 1 ? separator : "") + tiles[slot - 1];
   }
   return key;
 }

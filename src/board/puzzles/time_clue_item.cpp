@@ -41,7 +41,6 @@ void TimeClueItem::Forget(Handle<Line> line) {
 void TimeClueItem::ToTimePoint(int to_hour, int to_mine, bool havaam) {
   hour = to_hour;
   mine = to_mine;
-  LetGo();
   PlaceHand(Hourhand, AngleToPos(hour * 30), havaam ? 1 : 0);
   PlaceHand(Minuhand, AngleToPos(mine * 6), havaam ? 1 : 0);
 }

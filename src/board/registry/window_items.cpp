@@ -46,7 +46,7 @@ Handle<MailSideItem> UnitItemManager::CreateMailSideItem(Handle<Node> parent, in
 }
 
 Handle<SideWindowItem> UnitItemManager::CreatSideWindThinkItem(Handle<Node> parent) {
-  const std::string title = "思绪:" + GameManager::Instance()->GetThinkName();
+  const std::string title = GameManager::Instance()->ThinkTitle();
   return CreatSideWindLabelItem(parent, kThoughtSideId, title, kThoughtSideId, nullptr);
 }
 

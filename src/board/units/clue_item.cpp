@@ -44,7 +44,7 @@ void ClueItem::Init(int id, bool /*isthink*/) {
   if (Type == card_type::kThought) {
     GameManager::Instance()->thinkitem = this;
     // The state lasts from one thought card to the next.
-    SetMainText("思绪:" + GameManager::Instance()->GetThinkName());
+    SetMainText(GameManager::Instance()->ThinkTitle());
   }
   HideIcons();
   InitIcon(Type);
@@ -208,15 +208,16 @@ void ClueItem::CheckTask() {
   const TaskCfg* found = TaskManager::Instance()->GetTask(this);
   DebugEX::Log("当前连接数位null", static_cast<int>(m_units.size()));
   if (m_units.empty()) {
-    if (nowstate != kUnlinked) ChangeState(kUnlinked);
+    if (nowstate != kUnlinked) {
+      ChangeState(kUnlinked);
+      DebugEX::Log("当前连接数位null");
+    }
     task = nullptr;
     return;
   }
   if (found && found != task && !GameEvent::Instance()->GetAlreadyContainId(found->Event)) ChangeState(kUpdated);
   task = found;
 }
-
-bool ClueItem::Contain(Handle<ItemUnit> unit) const { return std::ranges::count(m_units, unit) > 0; }
 
 // --- Taps
 

@@ -84,7 +84,6 @@ class ClueItem : public ItemUnit {
 
   const TaskCfg* GetTask() const { return task; }
   void CheckTask();
-  bool Contain(Handle<ItemUnit> unit) const;
 
   void OnClick();
   void OnSelectClick();

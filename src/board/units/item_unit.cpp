@@ -66,6 +66,8 @@ void ItemUnit::ChangeSelectState() { SelectImg->SetColor(colors.at(1)); }
 
 void ItemUnit::ChangeNormalState() { SelectImg->SetColor(colors.at(0)); }
 
+bool ItemUnit::Contain(Handle<ItemUnit> unit) const { return std::ranges::count(m_units, unit) > 0; }
+
 bool ItemUnit::IsExceed() const { return LIMITCONTENT != 0 && std::ssize(m_units) > LIMITCONTENT; }
 
 void ItemUnit::UpdateLine(bool openfollow) {

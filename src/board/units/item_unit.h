@@ -57,6 +57,8 @@ class ItemUnit : public Component {
   virtual void ChangeSelectState();
   virtual void ChangeNormalState();
 
+  // Whether a line leads to `unit`.
+  bool Contain(Handle<ItemUnit> unit) const;
   bool IsExceed() const;
   void SetAcquireBorn(int index) { AcquireBorn = index; }
   void UpdateLine(bool openfollow);

@@ -12,8 +12,14 @@ Sequence MsgManager::Init(Handle<Component> host) {
   return Manager::Init(host);
 }
 
+MsgManager::Handlers& MsgManager::ToChange(Name msgType) {
+  std::shared_ptr<Handlers>& list = m_table[std::string(msgType)];
+  if (list.use_count() != 1) list = std::make_shared<Handlers>(list ? *list : Handlers());
+  return *list;
+}
+
 void MsgManager::AddObserver(Name msgType, const MsgHandler& handler) {
-  std::vector<MsgHandler>& handlers = m_table[std::string(msgType)];
+  Handlers& handlers = ToChange(msgType);
   std::erase_if(handlers, [](const MsgHandler& old) { return !old.Alive(); });
   if (std::ranges::find(handlers, handler) == handlers.end()) handlers.push_back(handler);
 }
@@ -26,7 +32,7 @@ void MsgManager::AddStandingObserver(Name msgType, const MsgHandler& handler) {
 
 void MsgManager::RemoveObserver(Name msgType, const MsgHandler& handler) {
   std::erase_if(standing_, [&](const auto& old) { return old.first == msgType && old.second == handler; });
-  std::vector<MsgHandler>& handlers = m_table[std::string(msgType)];
+  Handlers& handlers = ToChange(msgType);
   const auto found = std::ranges::find(handlers, handler);
   if (found == handlers.end()) return;
   std::swap(*found, handlers.back());
@@ -37,8 +43,8 @@ void MsgManager::SendMessage(Name msgType, std::unique_ptr<MsgData> msg) {
   if (msgType.empty()) return LogError("A notification name is required");
   if (!msg) msg = MsgData::Obtain();
   if (const auto found = m_table.find(msgType); found != m_table.end()) {
-    // A copy, since a handler may change the list.
-    for (const MsgHandler& handler : std::vector(found->second)) RunGuarded([&] { handler(*msg); });
+    const std::shared_ptr<const Handlers> invoking = found->second;
+    for (const MsgHandler& handler : *invoking) RunGuarded([&] { handler(*msg); });
   }
   MsgData::Release(std::move(msg));
 }

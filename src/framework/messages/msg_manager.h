@@ -31,7 +31,12 @@ class MsgManager : public Manager<MsgManager> {
   void SendMessage(Name msgType, MsgData fields = {});
 
  private:
-  std::map<std::string, std::vector<MsgHandler>, std::less<>> m_table;
+  using Handlers = std::vector<MsgHandler>;
+
+  // A list that is being sent to is left to that delivery, and a copy takes its place.
+  Handlers& ToChange(Name msgType);
+
+  std::map<std::string, std::shared_ptr<Handlers>, std::less<>> m_table;
   std::vector<std::pair<std::string, MsgHandler>> standing_;
 };
 

@@ -26,10 +26,9 @@ Sequence ResourceManager::Init(Handle<Component> host) {
 }
 
 void ResourceManager::ReadManifest() {
-  const std::optional<AssetBundle> bundle = AssetBundle::Open(ResConst::manifastName);
+  const AssetBundle* bundle = LoadBundleSync(ResConst::manifastName);
   const std::optional<Asset> manifest = bundle ? bundle->Load("Manifest") : std::nullopt;
   if (!manifest) return LogError("the manifest of the asset bundles cannot be read");
-  m_LoadedAssetBundles.try_emplace(ResConst::manifastName, AssetBundleInfo{*bundle, 1});
   m_AssetBundleManifest.emplace();
   m_AllManifest.clear();
   for (const std::string& line : Split(manifest->text, '\n')) {
@@ -96,6 +95,31 @@ AssetBundleInfo* ResourceManager::Loaded(const std::string& name) {
   return &m_LoadedAssetBundles.at(name);
 }
 
+const AssetBundle* ResourceManager::LoadBundleSync(const std::string& name) {
+  // Also one whose dependencies are still on their way: two bundles may depend on each other.
+  if (!m_LoadedAssetBundles.contains(name)) {
+    std::optional<AssetBundle> bundle = AssetBundle::Open(name);
+    if (!bundle) return nullptr;
+    m_LoadedAssetBundles.emplace(name, AssetBundleInfo{std::move(*bundle), 1});
+    if (name != ResConst::manifastName) LoadDependenciesSync(name);
+  }
+  return &m_LoadedAssetBundles.at(name).m_AssetBundle;
+}
+
+void ResourceManager::LoadDependenciesSync(const std::string& name) {
+  if (!m_AssetBundleManifest) return LogError("initialise the manifest of the asset bundles before loading " + name);
+  for (const std::string& dependency : m_Dependencies[name] = (*m_AssetBundleManifest)[name]) {
+    if (!Hold(dependency)) LoadBundleSync(dependency);
+  }
+}
+
+bool ResourceManager::Hold(const std::string& name) {
+  const auto loaded = m_LoadedAssetBundles.find(name);
+  if (loaded == m_LoadedAssetBundles.end()) return false;
+  ++loaded->second.m_ReferencedCount;
+  return true;
+}
+
 void ResourceManager::LoadBundleAsync(const std::string& name, Action done) {
   if (Loaded(name)) return done();
   std::vector<Action>& waiting = m_LoadRequests[name];
@@ -126,15 +150,12 @@ void ResourceManager::LoadDependenciesAsync(const std::string& name, Action done
     if (--*left == 0) done();
   };
   for (const std::string& dependency : names) {
-    const Action hold = [this, dependency] {
-      if (m_LoadedAssetBundles.contains(dependency)) ++m_LoadedAssetBundles.at(dependency).m_ReferencedCount;
-    };
     if (m_LoadRequests.contains(dependency)) {
       // A load that is under way is not waited for: two bundles may depend on each other.
-      m_LoadRequests.at(dependency).push_back(hold);
+      m_LoadRequests.at(dependency).push_back([this, dependency] { Hold(dependency); });
       count_down();
     } else if (Loaded(dependency)) {
-      hold();
+      Hold(dependency);
       count_down();
     } else {
       LoadBundleAsync(dependency, count_down);

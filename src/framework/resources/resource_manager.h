@@ -41,6 +41,8 @@ class ResourceManager : public Manager<ResourceManager> {
   static void AllocObjectAsync(const std::string& assetPath, std::function<void(Handle<Node>)> callback);
   static Sequence CheckPrefabAsync(std::string abName);
 
+  // By bundle name, with all that it depends on. Null when the file is missing or damaged; valid until it is unloaded.
+  const AssetBundle* LoadBundleSync(const std::string& name);
   // Assets are copied out of their bundle, so there is nothing more for `isThorough` to destroy.
   static void UnloadAssetBundle(const std::string& abName, bool isThorough);
   // Without `isThorough`, only those that nothing refers to.
@@ -51,7 +53,10 @@ class ResourceManager : public Manager<ResourceManager> {
 
   // Null unless the bundle and all that it depends on are loaded.
   AssetBundleInfo* Loaded(const std::string& name);
+  // Takes one more reference, if the bundle is there.
+  bool Hold(const std::string& name);
   void ReadManifest();
+  void LoadDependenciesSync(const std::string& name);
   void LoadBundleAsync(const std::string& name, Action done);
   void LoadDependenciesAsync(const std::string& name, Action done);
   void ReleaseBundle(const std::string& name);

@@ -31,6 +31,7 @@ void Discard(const Handle<UIBase>& ui) {
 Sequence UIManager::Init(Handle<Component> host) {
   m_uiRoot = ResourceManager::AllocObjectSync(UI_ROOT, host->node());
 
+  m_camera = m_uiRoot->FindTagged("UICam");
   const Vec2 pixels = screen::PixelSize();
   const float shape = pixels.y / pixels.x;
   matchHeight = shape <= 1.6f;
@@ -39,7 +40,8 @@ Sequence UIManager::Init(Handle<Component> host) {
   LogInfo(matchHeight ? "调整为1" : "调整为0");
 
   for (int i = 0; i < std::ssize(m_listUIStack); ++i) {
-    m_listUIStack[i] = {.m_baseOrder = 1000 * (i + 1), .m_baseZDeep = 5000.f * (1 - i), .m_parentTrans = m_uiRoot};
+    Node& layer = m_uiRoot->AddChild(fmt::format("Layer{}", i)).Stretch();
+    m_listUIStack[i] = {.m_baseOrder = 1000 * (i + 1), .m_baseZDeep = 5000.f * (1 - i), .m_parentTrans = layer};
   }
   m_tipOrder = 6000;
   return Manager::Init(host);

@@ -37,8 +37,10 @@ class UIManager : public Manager<UIManager> {
   std::map<std::string, Handle<UIBase>> m_typeToInst;
   bool HasCachedUI = false;
   // How the screen's shape compares with the canvas's.
-  bool matchHeight = false;
+  bool IsMatchHeight() const { return matchHeight; }
   float matchHeightScale = 1;
+  // Empty until `Init`.
+  Handle<Node> UICamera() const { return m_camera; }
 
   template <class T>
   static Handle<T> OpenUI() {
@@ -99,6 +101,8 @@ class UIManager : public Manager<UIManager> {
 
   unsigned nextUIID = 1;
   Handle<Node> m_uiRoot;
+  Handle<Node> m_camera;
+  bool matchHeight = false;
   int m_tipOrder = 0;
   std::array<UIStack, 5> m_listUIStack;
   std::map<unsigned, Handle<UIBase>> m_idToInst;

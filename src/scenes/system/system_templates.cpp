@@ -1,6 +1,7 @@
 #include "scenes/system/system_templates.h"
 
 #include "engine/app/resources.h"
+#include "engine/app/screen.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/camera/camera_control.h"
 #include "framework/debug/fps_gui.h"
@@ -9,6 +10,7 @@
 #include "framework/screens/ui_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/system/weather.h"
+#include "shell/game_menu/load_ui.h"
 
 namespace dravok {
 namespace {
@@ -46,13 +48,18 @@ void RegisterSystemTemplates() {
   resources::RegisterTemplate("System/AudioManager", BuildAudioManager);
   // Hidden, so that what is made in advance stays out of sight.
   resources::RegisterTemplate(PoolManager::InitPoolAB_NAME, [](Node& node) { node.SetActive(false).Add<InitPool>(); });
-  resources::RegisterTemplate(UIManager::UI_ROOT, [](Node& node) { node.Stretch(); });
+  resources::RegisterTemplate(UIManager::UI_ROOT, [](Node& node) { node.Stretch().AddChild("Camera").tag = "UICam"; });
   resources::RegisterTemplate(UIManager::MODEL_BACKGROUND,
                               [](Node& node) { node.Add<UIModelBG>().image = AddShade(node, kClear); });
   resources::RegisterTemplate(UIManager::GUIDE_BACKGROUND, [](Node& node) { AddShade(node.Stretch()); });
   resources::RegisterTemplate(UIManager::TIP_UI, BuildToast);
   resources::RegisterTemplate("System/FPSGUI", BuildFrameRateLabel);
   resources::RegisterTemplate("Effect/EffectCamera", BuildWeather);
+}
+
+void BuildWaitingScene(Node& root) {
+  screen::SetBackground(theme::kInk);
+  AddText(root, "Sign", Whole(), theme::kBody.In(theme::kDim), LoadUI::kWaitingSign);
 }
 
 void BuildCamera(Node& root) {

@@ -18,8 +18,12 @@ namespace {
 constexpr int kStoneCard = 7;
 constexpr int kPaperTint = 2;
 
+// A node counts once: otherwise each continue in one process would double the playthrough's list, and the save with it.
 void Append(const std::vector<GameLineData>& records, std::vector<GameLineManager::GameLine>& lines) {
-  for (const GameLineData& record : records) lines.emplace_back(record.Main, record.Branch);
+  for (const GameLineData& record : records) {
+    const GameLineManager::GameLine line{record.Main, record.Branch};
+    if (std::ranges::count(lines, line) == 0) lines.push_back(line);
+  }
 }
 
 void RestoreProgress(const LevelData& level) {

@@ -90,6 +90,8 @@ class GameManager : public Singleton<GameManager> {
   void EnterChapter(int page);
 
   const std::string& GetThinkName() const { return thinks.at(Think); }
+  // As the thought card and the side labels show it.
+  std::string ThinkTitle() const { return "思绪:" + GetThinkName(); }
   int GetThink() const { return Think; }
   int GetThinkIndex(const TaskCfg* task) const;
   const TaskCfg* GetThinkTask() const;

@@ -34,6 +34,18 @@ TEST_F(Clock, ShowsTheTimeThatItsHandsAreDraggedToAndKeepsItWhenMoved) {
   EXPECT_EQ(Game().Cluetime(), 432) << "an unlinked hand sets nothing";
 }
 
+TEST_F(Clock, PickingUpOneHandLetsTheOtherReachItsPlace) {
+  SetBoard(3);
+  const auto clock = Board().CreatTimeClueItem(311);
+  const Handle<ItemUnit> hour_hand = Board().FindLabelUnit(308), minute_hand = Board().FindLabelUnit(309);
+  const Vec3 picked_at = minute_hand->node().LocalPosition();
+  clock->ToTimePoint(6, 15, true);
+  minute_hand->OnDragBegin();
+  Wait(1.2f);
+  EXPECT_EQ(minute_hand->node().LocalPosition(), picked_at);
+  EXPECT_LT(Length(hour_hand->node().LocalPosition() - clock->node().LocalPosition() - Vec3(0, -200, 0)), 1);
+}
+
 TEST_F(Clock, NoNewLabelIsLaidOnItsScale) {
   SetBoard(3);
   const Handle<Node> card = Board().CreatTimeClueItem(311)->node();

@@ -1,5 +1,7 @@
 #include "board/windows/infer/infer_item_ui.h"
 
+#include <algorithm>
+
 #include "board/registry/unit_item_manager.h"
 #include "board/units/clue_item.h"
 #include "board/units/label_item.h"
@@ -68,16 +70,25 @@ void InferItemUI::SetReasonItem(int index, const std::string& content) {
 void InferItemUI::DoCheck() {
   if (successID != 0 || verdict_) return;
   if (reasonids[0] == 0 || reasonids[1] == 0) return ErrorForlack();
+  const auto set = std::ranges::find(kInferenceCards, card_id_);
+  if (set != kInferenceCards.end()) DoCheakResult(static_cast<int>(set - kInferenceCards.begin()) + 1);
+}
+
+void InferItemUI::DoCheakResult(int eventarg) {
+  // A pair is known by the place of its second reason among all the reasons of its card.
+  int index = -1;
   for (const Inference& known : kInferences) {
-    if (known.card == card_id_ && ToolEx::IsTriggerNum(reasonids[0], reasonids[1], known.reason1, known.reason2)) {
-      return DoSuccessResult(known);
-    }
+    if (known.card != card_id_) continue;
+    index += 2;
+    if (!ToolEx::IsTriggerNum(reasonids[0], reasonids[1], known.reason1, known.reason2)) continue;
+    DebugEX::Log("成功推理", index, eventarg);
+    if (card_id_ == kInferenceCards.back()) DebugEX::Log("  成功推理的 Lab是  Index = ", index);
+    return DoSuccessResult(known);
   }
   ErrorResult();
 }
 
 void InferItemUI::DoSuccessResult(const Inference& inference) {
-  DebugEX::Log("成功推理", inference.card, inference.conclusion);
   successID = inference.conclusion;
   tween::Fade(inferSignItems[2].SuccessText, 1, 0.2f);
   verdict_ = StartSequence(SoSuccessAnimal(inference.text));
@@ -129,7 +140,7 @@ Sequence InferItemUI::SoFailAnimal() {
 }
 
 void InferItemUI::CreateResult(const std::string& content) {
-  inferSignItems[2].InferContentText->SetText(content);
+  SetResultItem(content);
   tween::ShowAndFade(ResultCavan, 0.5f);
 }
 

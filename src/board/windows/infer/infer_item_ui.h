@@ -63,6 +63,9 @@ class InferItemUI : public ItemUIBase {
   void Created() override;
   Sequence CreatReasonIE();
   void SetReasonItem(int index, const std::string& content);
+  void SetResultItem(const std::string& content) { inferSignItems[2].InferContentText->SetText(content); }
+  // `eventarg` is the number of the card's set of answers.
+  void DoCheakResult(int eventarg);
   void DoSuccessResult(const Inference& inference);
   void ErrorResult();
   void ErrorForlack();

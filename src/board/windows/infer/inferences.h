@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace dravok {
 
 // Two labels that, in either order, lead to a third on an inference card.
@@ -15,6 +17,9 @@ struct Inference {
   // A card that takes the place of all others; 0 for none.
   int last_card = 0;
 };
+
+// The cards that have answers, in the order of their sets.
+inline constexpr std::array kInferenceCards{211, 301, 616};
 
 inline constexpr Inference kInferences[] = {
     {211, 229, 233, 235, "背包的颜色是黑色"},

@@ -2,22 +2,26 @@
 
 #include "board/windows/keys/pass_item_drag.h"
 #include "board/windows/keys/pass_key_item_ui.h"
+#include "framework/debug/debug_ex.h"
 
 namespace dravok {
 
 void ItemsLayout::Init(std::vector<Handle<PassItemDrag>> tiles) {
   passitemdrags = std::move(tiles);
-  RefreshLayout();
+  node().SetLocalPosition(Vec2(PlaceTiles(), node().LocalPosition().y));
 }
 
-void ItemsLayout::RefreshLayout() {
+void ItemsLayout::RefreshLayout() { tween::MoveLocalX(node(), PlaceTiles(), 0.3f); }
+
+float ItemsLayout::PlaceTiles() {
   int slot = 0;
   for (const Handle<PassItemDrag>& tile : passitemdrags) {
     tile->SetSlot(++slot);
     tween::Kill(&tile->node());
     tile->node().SetScale(1).SetLocalPosition(Vec2(GetLayoutX(slot), 0));
+    DebugEX::Log("刷新布局", slot, GetLayoutX(slot));
   }
-  node().SetLocalPosition(Vec2(-0.5f * GetLayoutX(slot), node().LocalPosition().y));
+  return -0.5f * GetLayoutX(slot);
 }
 
 void ItemsLayout::Insert(Handle<PassItemDrag> item, int insertid) {

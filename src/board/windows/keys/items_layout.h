@@ -23,7 +23,12 @@ class ItemsLayout : public SingleMono<ItemsLayout> {
   float GetLayoutX(int index) const { return Space * static_cast<float>(index - 1); }
   // Moves a tile to a slot; those in between make room.
   void Insert(Handle<PassItemDrag> item, int insertid);
+  // As `Init`, but the row slides to its centre.
   void RefreshLayout();
+
+ private:
+  // Returns the x at which the row is centred.
+  float PlaceTiles();
 };
 
 }  // namespace dravok

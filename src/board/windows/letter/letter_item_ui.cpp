@@ -48,7 +48,7 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
-bool Spells(const letters::Code& code) { return LetterItemUI::IsTruePass(code.label, code.text); }
+bool Spells(const letters::Code& code) { return PassKeyManager::Instance()->IsTruePass(code.label, code.text); }
 
 }  // namespace
 
@@ -140,7 +140,7 @@ void LetterItemUI::CreateSideWind() {
   }
   if (!TaskManager::ContainThink(task)) return;
   thinksideitem->node().SetActive(true).BringToFront();
-  thinksideitem->SetTitle("思绪:" + GameManager::Instance()->GetThinkName());
+  thinksideitem->SetTitle(GameManager::Instance()->ThinkTitle());
   thinksideitem->OpenEnable(true);
 }
 
@@ -187,12 +187,6 @@ void LetterItemUI::InquiryEvent() {
   }
   if (card == kDeepDoorCard && !Spells(letters::kDeepDoorCode)) return;
   Launch(task);
-}
-
-bool LetterItemUI::IsTruePass(int id, const std::string& truekey) {
-  const std::string key = PassKeyManager::Instance()->GetPassKey(id);
-  DebugEX::Log("获取id当前的数值", key, id);
-  return key == truekey;
 }
 
 void LetterItemUI::OpenThinkUI() { tween::ShowAndFade(thinkitemgroup, 0.3f); }

@@ -55,7 +55,6 @@ class LetterItemUI : public ItemUIBase {
   Labels GetTaskLabelItem();
 
   void InquiryEvent();
-  static bool IsTruePass(int id, const std::string& truekey);
   void OpenThinkUI();
   void CloseThinkUI();
   void OpenInquiryItemState();

@@ -57,6 +57,4 @@ void RoleClueItem::OnNext() {
   }
 }
 
-bool RoleClueItem::Contain(Handle<ItemUnit> unit) const { return std::ranges::count(m_units, unit) > 0; }
-
 }  // namespace dravok

@@ -38,7 +38,6 @@ class RoleClueItem : public ItemUnit {
   void CheckTask() {}
   const TaskCfg* GetTask() const { return task; }
   std::vector<Handle<LabelItem>> labelitems() const { return GetUnitToLabelItems(); }
-  bool Contain(Handle<ItemUnit> unit) const;
   void SetMainText(const std::string& main) { MainText->SetText(main); }
   void SetSignText(const std::string& sign) { SignText->SetText(sign); }
 

@@ -94,6 +94,7 @@ void RoleUnlockUI::OnLineTyped() {
   const bool two = asks && choices.size() > 1;
   NextBtn->node().SetActive(!two);
   if (!asks) return;
+  if (!two && !nowchatcfg->Next.empty()) DebugEX::Log("AAAAAAAAAAAA");
   rolechatitem.MidBtn->node().SetActive(!two);
   rolechatitem.LeftBtn->node().SetActive(two);
   rolechatitem.RightBtn->node().SetActive(two);

@@ -20,6 +20,7 @@ class SubwayUI : public ItemUIBase {
 
   void OpenSubwayLine(int index);
   void LineBtnClick(int index) { OpenSubwayLine(index + 1); }
+  void Recycle() {}
   void RefreshLabelItem(const std::array<int, 3>& ids);
 
  private:

@@ -52,7 +52,7 @@ void ThinkItemUI::SetThink(int type) {
   game.Think = type;
   thinkText->SetText(game.GetThinkName());
   for (const Handle<LabelItem>& label : Labels(m_clueitem->labelitems)) label->OnThinkRefresh(type);
-  m_clueitem->SetMainText("思绪:" + game.GetThinkName());
+  m_clueitem->SetMainText(game.ThinkTitle());
 }
 
 }  // namespace dravok

@@ -89,11 +89,13 @@ void VideoItemUI::InitVideState() {
 
 void VideoItemUI::OpenVideoTip(int Id, int curentpage, const std::string& content, Vec3 pos) {
   VideItemSignClick(Id, curentpage);
-  CloseVideTip([this, content, pos] {
+  const auto show = [this, content, pos](float seconds) {
     videotipText->SetText(content);
     videotipCanvas->node().SetLocalPosition(pos - Vec3(30, 30, 0));
-    tween::ShowAndFade(videotipCanvas, 0.2f);
-  });
+    tween::ShowAndFade(videotipCanvas, seconds);
+  };
+  if (!videotipCanvas->node().ActiveSelf()) return show(0.3f);
+  CloseVideTip([show] { show(0.2f); });
 }
 
 void VideoItemUI::CloseVideTip(Action action) {
