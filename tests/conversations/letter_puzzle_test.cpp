@@ -27,7 +27,7 @@ class LetterPuzzleTest : public GameTest {
 
 TEST_F(LetterPuzzleTest, LinesChangePlacesOnlyWithTheirKindAndStayAsTheyWereLeft) {
   const auto fresh = Places();
-  ASSERT_TRUE(Play("move 烟还剩七支 那天夜里\nmove 我把外套 by 0 200\nmove 对不起 烟还剩七支\npress @Page0/Block6"));
+  ASSERT_TRUE(Play("move 烟还剩七支 那天夜里\nmove 我把大衣 by 0 200\nmove 对不起 烟还剩七支\npress @Page0/Block6"));
   auto left = Places();
   EXPECT_NEAR(left[3].second, fresh.at(1).second, 1.5f);
   EXPECT_NEAR(left[1].second, fresh.at(3).second, 1.5f);

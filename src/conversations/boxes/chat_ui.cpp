@@ -32,7 +32,7 @@ void ChatUI::TriggerTake(Lines Takes, Action action) {
   YouCustLayoutGroup->Reset();
   SetFirstIsYouLayout();
   chats = {};
-  specNum = cycleNum = 0;
+  specNum = 0;
   recycleMy = false;
 
   nowtakes = std::move(Takes);
@@ -67,7 +67,7 @@ Sequence ChatUI::Opening() {
   }
   if (player_twice) SetFirstIsMyLayout();
   cutNum = GetInitTakes(nowtakes);
-  DebugEX::Log("输出的InitChat是", inittakes);
+  for (int i = 0; i < std::ssize(inittakes); ++i) DebugEX::Log("输出的InitChat是", i, inittakes[i]);
 
   for (const std::string& line : inittakes) {
     if (line.empty()) continue;
@@ -77,9 +77,14 @@ Sequence ChatUI::Opening() {
     below ? AddChatBox(1, boxes, Unmarked(line)) : AddChatBox(boxes, Unmarked(line));
     co_await Seconds{kLineSeconds};
   }
-  DealLeftRun();
+  Dealleft();
   // A copy, since it may start the next talk.
   RunGuarded(Action(EndAction));
+}
+
+void ChatUI::Dealleft() {
+  cycleNum = 0;
+  DealLeftRun();
 }
 
 void ChatUI::DealLeftRun() {

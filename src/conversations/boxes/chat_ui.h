@@ -64,6 +64,8 @@ class ChatUI : public UIBase {
  private:
   int GetInitTakes(const Lines& takes);
   Sequence Opening();
+  // The lines after the opening, and one cycle of them.
+  void Dealleft();
   void DealLeftRun();
   Sequence OnlyTakeForArray(bool spec);
 

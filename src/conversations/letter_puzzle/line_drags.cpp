@@ -35,6 +35,7 @@ bool DragUI::Accepts(const Node& slot) const { return slot.tag == LetterBackItem
 bool DragUI::Enlarges(int key) const {
   const bool own_place = key == letterItem->ID;
   if (own_place) DebugEX::Log("这里", key, letterItem->ID);
+  DebugEX::Log(own_place);
   return !own_place;
 }
 

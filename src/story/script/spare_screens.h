@@ -52,7 +52,7 @@ inline const Heading kLoading{"载入", "选一段话，等图标停下，再点
 
 inline const Heading kLayers{"界面的层次", "档案在下，帧率居中，调试在上；提示盖过一切。"};
 inline const Heading kFileScreen{
-    "档案 L6", "姓名：莱尔斯\n状态：在世\n随身物品：折叠椅一把，石头九颗\n备注：档案已建好，日期空着。"};
+    "档案 L6", "姓名：莱尔斯\n状态：在世\n随身物品：折叠椅一把，石头九块\n备注：档案已建好，日期空着。"};
 inline const Heading kRateScreen{"帧率", "每秒量一次。"};
 inline const Heading kDebugScreen{"调试", "第十六夜。\n水温正常，灯仍然亮着。"};
 inline const std::string kToast = "不要靠近灯塔";
