@@ -29,13 +29,13 @@ void QuestionClueItem::OnLineDestory(Handle<ItemUnit> item) {
 Sequence QuestionClueItem::TakeAnswer(Handle<ItemUnit> label) {
   co_await Seconds{0.5f};
   if (!label || label->Leaving() || Leaving()) co_return;
-  UnitItemManager::Instance()->MoveToTargetAndDestory(label, this, Owned(this, [this] {
-                                                        if (ID != kSignCard) return;
-                                                        UnitItemManager& board = *UnitItemManager::Instance();
-                                                        for (int id = 404; id <= kNameLabel; ++id)
-                                                          board.DestroyLabelItem(id);
-                                                        board.GiveClue(kFirstStationCard);
-                                                      }));
+  const Action answered = [this] {
+    if (ID != kSignCard) return;
+    UnitItemManager& board = *UnitItemManager::Instance();
+    for (int id = 404; id <= kNameLabel; ++id) board.DestroyLabelItem(id);
+    board.GiveClue(kFirstStationCard);
+  };
+  UnitItemManager::Instance()->MoveToTargetAndDestory(label, this, Owned(this, answered));
 }
 
 }  // namespace dravok

@@ -12,6 +12,9 @@ struct MsgData;
 // A window that lists its card's labels at its side, and keeps that list in step when a thought changes one of them.
 class SideListWindow : public ItemUIBase {
  public:
+  // In the order of the labels.
+  std::vector<Handle<SideWindowItem>> sidewinds;
+
   void OnClose() override { Recycle(); }
 
   void MsgFreshSide(const MsgData& data);
@@ -22,9 +25,6 @@ class SideListWindow : public ItemUIBase {
   void Created() override;
   void CreateSideWind();
   virtual void Recycle();
-
- private:
-  std::vector<Handle<SideWindowItem>> sidewinds;
 };
 
 }  // namespace dravok

@@ -20,6 +20,4 @@ int Range(int min, int max) {
 
 float Range(float min, float max) { return min + (max - min) * (static_cast<float>(generator() >> 40) * 0x1p-24f); }
 
-std::uint32_t Bits() { return static_cast<std::uint32_t>(generator() >> 32); }
-
 }  // namespace dravok::random

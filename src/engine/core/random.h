@@ -9,6 +9,5 @@ void Seed(std::uint64_t seed);
 // From `min` up to, not including, `max`; `min` when the range is empty.
 int Range(int min, int max);
 float Range(float min, float max);
-std::uint32_t Bits();
 
 }  // namespace dravok::random

@@ -35,6 +35,13 @@ void BuildToast(Node& node) {
   node.Add<TipMessageUI>().msgTxt = text;
 }
 
+// A glow that points a button out and leaves the pointer to it.
+void BuildButtonLight(Node& node) {
+  Image& glow = node.Add<Image>().SetCornerRadius(theme::kRadius);
+  glow.SetColor(theme::kAccent.WithAlpha(0.3f));
+  glow.catches_pointer = false;
+}
+
 void BuildFrameRateLabel(Node& node) {
   constexpr int kAboveToasts = 7000;
   node.Stretch().SetCanvasOrder(kAboveToasts);
@@ -53,6 +60,7 @@ void RegisterSystemTemplates() {
                               [](Node& node) { node.Add<UIModelBG>().image = AddShade(node, kClear); });
   resources::RegisterTemplate(UIManager::GUIDE_BACKGROUND, [](Node& node) { AddShade(node.Stretch()); });
   resources::RegisterTemplate(UIManager::TIP_UI, BuildToast);
+  resources::RegisterTemplate("System/Misc/LightBtn", BuildButtonLight);
   resources::RegisterTemplate("System/FPSGUI", BuildFrameRateLabel);
   resources::RegisterTemplate("Effect/EffectCamera", BuildWeather);
 }

@@ -9,7 +9,6 @@
 #include "engine/app/engine.h"
 #include "engine/app/scenes.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/time/clock.h"
 #include "engine/time/timed_work.h"
 #include "engine/widgets/graphic.h"
@@ -22,6 +21,7 @@
 #include "framework/resources/load_manager.h"
 #include "framework/resources/resource_manager.h"
 #include "framework/screens/ui_manager.h"
+#include "framework/utils/math_g_random.h"
 #include "shell/archive/archive_manager.h"
 #include "shell/host/game_start.h"
 #include "shell/host/start_up.h"
@@ -111,8 +111,7 @@ Sequence GameBase::IEBackMainThread(Action ac) {
 
 Sequence GameBase::LoadSave() { co_await NextFrame{}; }
 
-// The first four bytes of a random GUID are 32 random bits.
-int GameBase::MakeUid() { return static_cast<int>(random::Bits()); }
+int GameBase::MakeUid() { return MathG::MakeUid(); }
 
 std::string GameBase::GetCountry() {
   std::string region;

@@ -49,10 +49,11 @@ void AfterNoteWithData() {
 void UDiscItemUI::SurveyClick() {
   const auto survey = [this](const script::Lines& lines, void (*outcome)()) {
     OpenThink();
-    TakeItemUI::Instance()->TakeWhenFree(lines, Owned(this, [this, outcome] {
-                                           CloseThink();
-                                           outcome();
-                                         }));
+    const Action done = [this, outcome] {
+      CloseThink();
+      outcome();
+    };
+    TakeItemUI::Instance()->TakeWhenFree(lines, Owned(this, done));
   };
   if (card_id_ == kNoteCard) {
     ContainLabel(kResearchDataLabel) ? survey(script::kNoteSurveyWithData, AfterNoteWithData)

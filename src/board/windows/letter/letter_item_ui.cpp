@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/puzzles/pass_key_manager.h"
-#include "board/registry/unit_item_manager.h"
 #include "board/tasks/task_manager.h"
 #include "board/units/clue_item.h"
 #include "board/units/label_item.h"
@@ -13,7 +12,6 @@
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
 #include "framework/debug/debug_ex.h"
-#include "framework/pools/pool_manager.h"
 #include "framework/utils/math_g.h"
 #include "framework/utils/tool_ex.h"
 #include "shell/state/game_manager.h"
@@ -53,7 +51,7 @@ bool Spells(const letters::Code& code) { return PassKeyManager::Instance()->IsTr
 }  // namespace
 
 void LetterItemUI::Created() {
-  ItemUIBase::Created();
+  SideListWindow::Created();
   for (const LetterItemDataCfg& row : ConfigManager::GetConfigList<LetterItemDataCfg>()) {
     letterItemDataCfgs.emplace(row.ID, &row);
   }
@@ -75,16 +73,13 @@ void LetterItemUI::InitData(int id, Handle<ClueItem> item) {
 }
 
 void LetterItemUI::OnClose() {
-  ItemUIBase::OnClose();
-  Recycle();
+  SideListWindow::OnClose();
   inquiryitem->Recycle();
   if (m_clueitem && m_clueitem->ID == kTutorialCard) GuideManager::Advance(5);
 }
 
 void LetterItemUI::Recycle() {
-  for (const Handle<SideWindowItem>& side : std::exchange(sidewinds, {})) {
-    PoolManager::Instance()->UISideLabelPool.Recycle(side->node());
-  }
+  SideListWindow::Recycle();
   thinksideitem->node().SetActive(false);
   thinkitemgroup->SetAlpha(0);
   thinkitemgroup->node().SetActive(false);
@@ -132,12 +127,9 @@ std::string LetterItemUI::CutReplace(int index, const std::string& content, cons
 
 void LetterItemUI::CreateSideWind() {
   const Labels needed = GetTaskLabelItem();
-  for (const Handle<LabelItem>& label : m_labelitems) {
-    const int place = static_cast<int>(sidewinds.size());
-    sidewinds.push_back(
-        UnitItemManager::Instance()->CreatSideWindLabelItem(SideParent, label->ID, label->content, place, label));
-    sidewinds.back()->OpenEnable(std::ranges::count(needed, label) > 0);
-  }
+  SideListWindow::CreateSideWind();
+  for (const Handle<SideWindowItem>& side : sidewinds)
+    side->OpenEnable(std::ranges::count(needed, side->labelitem) > 0);
   if (!TaskManager::ContainThink(task)) return;
   thinksideitem->node().SetActive(true).BringToFront();
   thinksideitem->SetTitle(GameManager::Instance()->ThinkTitle());

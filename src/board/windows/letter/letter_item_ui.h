@@ -4,18 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "board/windows/item_ui_base.h"
 #include "board/windows/letter/inquiry_item.h"
+#include "board/windows/side_list_window.h"
 #include "engine/widgets/text.h"
 
 namespace dravok {
 
-class SideWindowItem;
 struct LetterItemDataCfg;
 
 // The window of letters, notes and reports. It shows the card's document, colours the passages that the linked labels
 // explain, and has the button with which the player investigates: that starts the story event of the card's task.
-class LetterItemUI : public ItemUIBase {
+class LetterItemUI : public SideListWindow {
  public:
   std::map<int, const LetterItemDataCfg*> letterItemDataCfgs;
   const LetterItemDataCfg* NowLetterData = nullptr;
@@ -24,7 +23,6 @@ class LetterItemUI : public ItemUIBase {
   Handle<Text> MainText;
   // As it was when the window opened.
   const TaskCfg* task = nullptr;
-  std::vector<Handle<SideWindowItem>> sidewinds;
   Handle<InquiryItem> inquiryitem;
   // Shown while the event of an inquiry runs.
   Handle<CanvasGroup> thinkitemgroup;
@@ -39,7 +37,7 @@ class LetterItemUI : public ItemUIBase {
   void InitData(int id, Handle<ClueItem> item) override;
   void OnClose() override;
   void OnEventEnd() override { eventing = false; }
-  void Recycle();
+  void Recycle() override;
 
   // The document that the card shows at the clock's time; `id` when the time makes no difference.
   int CheakTime(int id) const;
