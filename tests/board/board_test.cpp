@@ -59,9 +59,9 @@ void List(const std::vector<Row>& rows, std::map<int, const Row*>& by_id) {
 }  // namespace
 
 BoardTest::BoardTest()
-    : cards_(ConfigManager::Parse<ClueItemCfg>(kCards)),
-      labels_(ConfigManager::Parse<LabelItemCfg>(kLabels)),
-      documents_(ConfigManager::Parse<LetterItemDataCfg>(kDocuments)) {
+    : cards_(ParseTable<ClueItemCfg>(kCards)),
+      labels_(ParseTable<LabelItemCfg>(kLabels)),
+      documents_(ParseTable<LetterItemDataCfg>(kDocuments)) {
   ResetSingletons();
   RegisterTemplates();
   Node& scene = kit::AddBox(Root(), "Scene", kit::Whole());
@@ -105,7 +105,7 @@ void BoardTest::Link(Handle<ItemUnit> first, Handle<ItemUnit> second) {
 void BoardTest::Open(Handle<ClueItem> card) { Link(card, card); }
 
 void BoardTest::SetTasks(std::string_view table) {
-  tasks_ = ConfigManager::Parse<TaskCfg>(table);
+  tasks_ = ParseTable<TaskCfg>(table);
   TaskManager& manager = *TaskManager::Instance();
   manager.takecfgs.clear();
   for (const TaskCfg& task : tasks_) manager.takecfgs.push_back(&task);

@@ -55,7 +55,7 @@ TEST_F(TableTest, AFailureNamesTheTableAndTheLine) {
 }
 
 TEST_F(TableTest, AShortTranslationIsLoggedAndKept) {
-  const auto rows = ConfigManager::Parse<TextCfg>("1|雨|rain");
+  const auto rows = ParseTable<TextCfg>("1|雨|rain");
   EXPECT_EQ(rows.at(0).en, "rain");
   EXPECT_TRUE(Logged("错误文本1|雨|rain"));
 }

@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <set>
 #include <stdexcept>
 
 #include "framework/resources/resource_manager.h"
-#include "framework/utils/parsing.h"
 
 namespace dravok {
 
@@ -14,27 +12,6 @@ std::string ConfigManager::ReadTable(std::string_view table) {
   std::optional<Asset> asset = ResourceManager::LoadPrefabSync(fmt::format("{}{}", RESOURCE_BASE_PATH, table));
   if (!asset) throw std::runtime_error(fmt::format("the table {} is missing", table));
   return std::move(asset->text);
-}
-
-void ConfigManager::ReadRows(std::string_view table, std::string_view text, bool keyed,
-                             const std::function<BaseResData&()>& add_row) {
-  // Some editors put a byte order mark in front, which would turn the first id into 0.
-  constexpr std::string_view kByteOrderMark = "\uFEFF";
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-
-  std::set<int> ids;
-  int number = 0;
-  for (const std::string& line : Split(text, '\n')) {
-    ++number;
-    if (IsBlank(line)) continue;
-    try {
-      BaseResData& row = add_row();
-      row.FillData(line);
-      if (keyed && !ids.insert(row.ID).second) throw std::runtime_error(fmt::format("a second row {}", row.ID));
-    } catch (const std::exception& error) {
-      throw std::runtime_error(fmt::format("table {}, line {}: {}", table, number, error.what()));
-    }
-  }
 }
 
 }  // namespace dravok

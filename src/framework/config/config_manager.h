@@ -1,13 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
-#include "framework/config/table_rows.h"
+#include "framework/config/table_parser.h"
 #include "framework/core/manager.h"
 
 namespace dravok {
@@ -22,7 +21,7 @@ class ConfigManager : public Manager<ConfigManager> {
   template <class Row>
   static const std::vector<Row>& GetConfigList() {
     std::shared_ptr<void>& rows = Instance()->s_cfgArrayDict[Row::kTable];
-    if (!rows) rows = std::make_shared<std::vector<Row>>(Parse<Row>(ReadTable(Row::kTable)));
+    if (!rows) rows = std::make_shared<std::vector<Row>>(ParseTable<Row>(ReadTable(Row::kTable)));
     return *static_cast<const std::vector<Row>*>(rows.get());
   }
 
@@ -38,13 +37,6 @@ class ConfigManager : public Manager<ConfigManager> {
     return Find<Row>(id) != nullptr;
   }
 
-  template <class Row>
-  static std::vector<Row> Parse(std::string_view text) {
-    std::vector<Row> rows;
-    ReadRows(Row::kTable, text, Row::HasKey, [&]() -> BaseResData& { return rows.emplace_back(); });
-    return rows;
-  }
-
  private:
   template <class Row>
   static const Row* Find(int id) {
@@ -55,8 +47,6 @@ class ConfigManager : public Manager<ConfigManager> {
   }
 
   static std::string ReadTable(std::string_view table);
-  static void ReadRows(std::string_view table, std::string_view text, bool keyed,
-                       const std::function<BaseResData&()>& add_row);
 
   // By table name; each entry is a vector of that table's row class.
   std::map<std::string_view, std::shared_ptr<void>> s_cfgArrayDict;
