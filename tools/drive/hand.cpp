@@ -24,7 +24,10 @@ constexpr float kRestSeconds = 0.15f;
 }  // namespace
 
 Hand::Hand(int frames_per_second, std::ostream* record, Application* application)
-    : frames_per_second_(frames_per_second), record_(record), application_(application) {}
+    : run_frame([](float seconds) { Engine::Current().Step(seconds); }),
+      frames_per_second_(frames_per_second),
+      record_(record),
+      application_(application) {}
 Hand::~Hand() = default;
 
 int Hand::FramesIn(float seconds) const {
@@ -32,7 +35,7 @@ int Hand::FramesIn(float seconds) const {
 }
 
 void Hand::Step(int frames) {
-  for (int i = 0; i < frames; ++i) Engine::Current().Step(1 / static_cast<float>(frames_per_second_));
+  for (int i = 0; i < frames; ++i) run_frame(1 / static_cast<float>(frames_per_second_));
 }
 
 void Hand::Record(const std::string& line) {

@@ -34,6 +34,8 @@ class Hand {
 
   // Runs after every wait; optional.
   std::function<void()> after_wait;
+  // Steps the engine. A benchmark puts its own here, to time each frame.
+  std::function<void(float seconds)> run_frame;
 
  private:
   int FramesIn(float seconds) const;
