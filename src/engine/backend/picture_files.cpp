@@ -19,30 +19,34 @@ float NumberAttribute(const std::string& tag, const std::string& name) {
   return at == std::string::npos ? 0 : std::strtof(tag.c_str() + at + name.size() + 3, nullptr);
 }
 
-// The library only scales a picture evenly, so the size is written into the picture itself: the last attribute holds.
-bool Resize(std::string& svg, int width, int height) {
-  const std::size_t start = svg.find("<svg");
-  const std::size_t end = svg.find('>', start);
-  if (end == std::string::npos) return false;
-  const std::string tag = svg.substr(start, end - start);
-  std::string added = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", width, height);
-  if (tag.find("viewBox") == std::string::npos) {
-    added += fmt::format(R"( viewBox="0 0 {} {}")", NumberAttribute(tag, "width"), NumberAttribute(tag, "height"));
-  }
-  svg.insert(end, added);
-  return true;
-}
-
 }  // namespace
 
-std::optional<Bitmap> ReadSvg(const std::string& file, int width, int height) {
-  auto svg = resources::Read(file);
-  if (!svg || !Resize(*svg, width, height)) return std::nullopt;
-  SDL_RWops* stream = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-  const Surface drawn(IMG_LoadTyped_RW(stream, SDL_TRUE, "SVG"), SDL_FreeSurface);
-  if (!drawn || drawn->w != width || drawn->h != height) return std::nullopt;
+std::optional<Svg> Svg::Read(const std::string& file) {
+  const std::string text = resources::Read(file).value_or("");
+  const std::size_t start = text.find("<svg");
+  const std::size_t end = text.find('>', start);
+  if (end == std::string::npos) return std::nullopt;
 
+  Svg svg;
+  svg.head_ = text.substr(start, end - start);
+  svg.rest_ = text.substr(end);
+  svg.soft_ = svg.head_.find(" data-soft=") != std::string::npos;
+  if (svg.head_.find("viewBox") == std::string::npos) {
+    svg.head_ +=
+        fmt::format(R"( viewBox="0 0 {} {}")", NumberAttribute(svg.head_, "width"), NumberAttribute(svg.head_, "height"));
+  }
+  return svg;
+}
+
+Bitmap Svg::Rasterise(int width, int height) const {
+  // The library only scales a picture evenly, so the size is written into the picture itself: the last attribute holds.
+  const std::string text =
+      fmt::format(R"({} width="{}" height="{}" preserveAspectRatio="none"{})", head_, width, height, rest_);
+  SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  const Surface drawn(IMG_LoadTyped_RW(stream, SDL_TRUE, "SVG"), SDL_FreeSurface);
   Bitmap bitmap(width, height);
+  if (!drawn || drawn->w != width || drawn->h != height) return bitmap;
+
   // SDL takes only this format, but all that matters of it is that alpha is the last byte.
   SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, drawn->pixels, drawn->pitch, SDL_PIXELFORMAT_ARGB8888,
                        bitmap.pixels.data(), width * sizeof(Pixel));

@@ -167,6 +167,7 @@ class Node final : public Object {
 
   Component& Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Node> Detach();
+  void AssignShape(Vec2& field, Vec2 value);
   Vec2 SizeIn(Vec2 parent_size) const { return size_delta_ + (anchor_max_ - anchor_min_) * parent_size; }
   Vec2 AnchorPointIn(const Rect& parent_rect) const;
   Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }

@@ -6,11 +6,22 @@
 namespace dravok {
 namespace {
 
-void AssignShape(Vec2& field, Vec2 value) {
-  if (changes::Assign(field, value)) changes::NeedLayout();
+bool LayoutAtOrBelow(const Node& node) {
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (LayoutAtOrBelow(node.Child(i))) return true;
+  }
+  return !node.Layouts().empty();
 }
 
 }  // namespace
+
+// A line that follows a dragged card changes its size every frame, and no layout cares.
+void Node::AssignShape(Vec2& field, Vec2 value) {
+  if (!changes::Assign(field, value)) return;
+  const Node* above = parent_;
+  while (above && above->layouts_.empty()) above = above->parent_;
+  if (above || LayoutAtOrBelow(*this)) changes::NeedLayout();
+}
 
 Node& Node::SetPivot(Vec2 pivot) {
   AssignShape(pivot_, pivot);

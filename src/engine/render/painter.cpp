@@ -57,12 +57,13 @@ const DrawList& Painter::PaintScene(Mode mode) {
   const float unit = screen::PixelsPerUnit();
   canvas_to_screen_ = {{unit, 0}, {0, -unit}, screen::ToPixel({0, 0})};
   wants_another_frame_ = false;
-  rasters_.BeginFrame();
+  rasters_.BeginFrame(mode == Mode::kStill);
   const std::vector<Visible>& visibles = CollectVisible();
   do {
     list_.Reset(screen::PixelSize(), Premultiply(screen::Background().WithAlpha(1), 1));
     for (const Visible& visible : visibles) PaintGraphic(visible, mode);
   } while (rasters_.RecoverIfFull());
+  wants_another_frame_ |= rasters_.Unfinished();
   return list_;
 }
 
