@@ -1,6 +1,7 @@
 #include "engine/backend/application.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +28,10 @@ constexpr int kBackgroundNapMilliseconds = 200;
 }  // namespace
 
 Application::Application(Engine& engine) : engine_(engine) {
+#ifdef __GLIBC__
+  // Left to itself, the allocator keeps the memory of every large picture that has been rasterised.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   // The game has no text fields, and an input method would swallow its keys.
   SDL_StopTextInput();
   engine_.link_opener = [](const std::string& url) {

@@ -63,6 +63,8 @@ GlProgram::GlProgram(const std::string& name) : name_(glCreateProgram()) {
   GLint linked = GL_FALSE;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
   if (!linked) throw std::runtime_error("cannot link the shaders \"" + name + "\"");
+  // It holds megabytes, and comes back by itself for the next program.
+  glReleaseShaderCompiler();
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(name_); }

@@ -13,6 +13,13 @@ class VisibleCollector {
  public:
   static void Visit(const Node& node, const Visible& parent, std::vector<Visible>& found) {
     if (!node.active_ || node.doomed_) return;
+    // On a large board this walk mostly waits for memory.
+    for (const auto& child : node.children_) {
+      __builtin_prefetch(&child->children_);
+      __builtin_prefetch(&child->graphics_);
+      __builtin_prefetch(&child->pivot_);
+      __builtin_prefetch(&child->active_);
+    }
     Visible here = parent;
     if (const CanvasGroup* group = node.group_) {
       here.opacity *= group->Alpha();

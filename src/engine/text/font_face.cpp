@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +37,35 @@ std::shared_ptr<FT_LibraryRec_> Library() {
   return library;
 }
 
+// A font's file, read piece by piece. Mapped, as FreeType would have it, a few hundred scattered glyphs keep megabytes
+// of it in memory.
+class FontFile {
+ public:
+  explicit FontFile(const char* name) {
+    if (!file_.open(PathOf(name), std::ios::in | std::ios::binary)) throw Missing(name);
+    stream.size = static_cast<unsigned long>(file_.pubseekoff(0, std::ios::end));
+    stream.descriptor.pointer = this;
+    stream.read = [](FT_Stream from, unsigned long offset, unsigned char* buffer, unsigned long count) {
+      return static_cast<FontFile*>(from->descriptor.pointer)->Read(offset, buffer, count);
+    };
+  }
+
+  FT_StreamRec stream{};
+
+ private:
+  unsigned long Read(unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0) return 0;
+    // A seek throws the buffer away.
+    if (offset != next_) file_.pubseekpos(static_cast<std::streamoff>(offset));
+    count = file_.sgetn(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(count));
+    next_ = offset + count;
+    return count;
+  }
+
+  std::filebuf file_;
+  std::optional<unsigned long> next_;
+};
+
 }  // namespace
 
 FontFace& FontFace::Get(Font font) {
@@ -53,10 +84,12 @@ void FontFace::RequireInstalled() {
 
 FontFace::FontFace(int id) {
   const auto library = Library();
+  const auto file = std::make_shared<FontFile>(kFiles[id]);
+  const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = &file->stream};
   FT_Face face = nullptr;
-  if (FT_New_Face(library.get(), PathOf(kFiles[id]).c_str(), kSimplifiedChinese, &face) != 0) throw Missing(kFiles[id]);
-  // The deleter keeps the library alive for as long as the face.
-  face_.reset(face, [library](FT_Face done) { FT_Done_Face(done); });
+  if (FT_Open_Face(library.get(), &source, kSimplifiedChinese, &face) != 0) throw Missing(kFiles[id]);
+  // The deleter keeps the library and the file alive for as long as the face.
+  face_.reset(face, [library, file](FT_Face done) { FT_Done_Face(done); });
 }
 
 bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(face_.get(), character) != 0; }
