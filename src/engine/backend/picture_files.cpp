@@ -32,8 +32,8 @@ std::optional<Svg> Svg::Read(const std::string& file) {
   svg.rest_ = text.substr(end);
   svg.soft_ = svg.head_.find(" data-soft=") != std::string::npos;
   if (svg.head_.find("viewBox") == std::string::npos) {
-    svg.head_ +=
-        fmt::format(R"( viewBox="0 0 {} {}")", NumberAttribute(svg.head_, "width"), NumberAttribute(svg.head_, "height"));
+    svg.head_ += fmt::format(R"( viewBox="0 0 {} {}")", NumberAttribute(svg.head_, "width"),
+                             NumberAttribute(svg.head_, "height"));
   }
   return svg;
 }

@@ -96,8 +96,9 @@ Raster RasterCache::Glyph(Font font, char32_t code, float pixels, int shift) {
 Raster RasterCache::Picture(std::string_view path, int width, int height) {
   PictureSource& source = SourceOf(path);
   if (!source.svg) return {};
-  const Size size = source.svg->IsSoft() ? Size(kSoftPictureSide, kSoftPictureSide)
-                                         : Size(std::clamp(width, 1, kLargestSide), std::clamp(height, 1, kLargestSide));
+  const Size size = source.svg->IsSoft()
+                        ? Size(kSoftPictureSide, kSoftPictureSide)
+                        : Size(std::clamp(width, 1, kLargestSide), std::clamp(height, 1, kLargestSide));
   CachedPicture* picture = nullptr;
   if (const auto found = source.sizes.find(size); found != source.sizes.end()) {
     picture = &found->second;
@@ -138,7 +139,8 @@ void RasterCache::StartJob(PictureSource& source, Size size) {
   const auto same = [&](const Job& job) { return job.source == &source && job.size == size; };
   // One that finds no place is asked for again by the next frame.
   if (jobs_.size() >= kMostJobs || std::ranges::any_of(jobs_, same)) return;
-  jobs_.push_back({&source, size, std::async(std::launch::async, &Svg::Rasterise, &*source.svg, size.first, size.second)});
+  jobs_.push_back(
+      {&source, size, std::async(std::launch::async, &Svg::Rasterise, &*source.svg, size.first, size.second)});
 }
 
 RasterCache::CachedPicture& RasterCache::StandIn(PictureSource& source, Size size) {

@@ -9,8 +9,7 @@
 
 namespace dravok {
 
-void ReadRows(std::string_view table, std::string_view text, bool keyed,
-                             const std::function<BaseResData&()>& add_row) {
+void ReadRows(std::string_view table, std::string_view text, bool keyed, const std::function<BaseResData&()>& add_row) {
   // Some editors put a byte order mark in front, which would turn the first id into 0.
   constexpr std::string_view kByteOrderMark = "\uFEFF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());

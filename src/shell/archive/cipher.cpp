@@ -66,4 +66,6 @@ std::string Decipher(std::string_view base64, std::string_view key) {
   return RunAes(Direction::kDecipher, FromBase64(base64), key);
 }
 
+void PrepareCipher() { EVP_CIPHER_free(EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr)); }
+
 }  // namespace dravok::archive

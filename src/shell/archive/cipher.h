@@ -16,4 +16,7 @@ std::string Encipher(std::string_view text, std::string_view key);
 // Throws DamagedArchive for text that is not Base64, and for wrong padding, which is also how a wrong key shows.
 std::string Decipher(std::string_view base64, std::string_view key);
 
+// The library takes several milliseconds to start. This spends them now, and not in the frame of the first save.
+void PrepareCipher();
+
 }  // namespace dravok::archive

@@ -23,6 +23,7 @@
 #include "framework/screens/ui_manager.h"
 #include "framework/utils/math_g_random.h"
 #include "shell/archive/archive_manager.h"
+#include "shell/archive/cipher.h"
 #include "shell/host/game_start.h"
 #include "shell/host/start_up.h"
 #include "shell/state/scene_index.h"
@@ -59,6 +60,7 @@ void GameBase::Created() {
     return;
   }
   SetGameFrameRate();
+  archive::PrepareCipher();
   node().SurviveSceneChanges();
   instance_ = this;
   BecomeCurrent();

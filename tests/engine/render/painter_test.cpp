@@ -52,6 +52,16 @@ TEST_F(PainterTest, ScalingRasterisesNothingUntilItEnds) {
   EXPECT_GT(writes_, before);
 }
 
+TEST_F(PainterTest, ALargePictureShowsAtOnceAndSharpensWithoutAChangeToTheScene) {
+  Root().AddChild("Stone").SetSize({800, 800}).Add<Image>().SetSprite({"Pictures/stone"});
+  const auto texels_across = [](const DrawList& list) {
+    return list.vertices().at(1).texel.x - list.vertices().at(0).texel.x;
+  };
+  EXPECT_LT(texels_across(Paint()), 200);
+  while (painter_.WantsAnotherFrame()) Paint();
+  EXPECT_EQ(texels_across(Paint()), 800);
+}
+
 TEST_F(PainterTest, NoGlyphIsLostWhenTheAtlasFills) {
   Text& text = Root().AddChild("Page").Stretch().Add<Text>().SetFontSize(150).SetLineSpacing(1);
   for (char32_t first = U'一'; first < U'一' + 900; first += 60) {
