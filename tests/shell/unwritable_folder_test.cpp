@@ -84,8 +84,8 @@ class UnwritableFolder : public GameTest {
  private:
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> contents;
-    for (const fs::path file : fs::directory_iterator(DataFolder())) {
-      contents[file.filename()] = files::Read(file).value();
+    for (const auto& file : fs::directory_iterator(DataFolder())) {
+      contents[file.path().filename()] = files::Read(file).value();
     }
     return contents;
   }
