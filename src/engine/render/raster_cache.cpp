@@ -52,7 +52,8 @@ void RasterCache::BeginFrame(bool may_wait) {
     }
   }
   ++frame_;
-  may_wait_ = may_wait;
+  // The first frame follows no other, so its delay is not seen.
+  may_wait_ = may_wait || frame_ == 1;
   unfinished_ = false;
   std::erase_if(jobs_, [this](Job& job) {
     if (!may_wait_ && job.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;

@@ -53,6 +53,7 @@ TEST_F(PainterTest, ScalingRasterisesNothingUntilItEnds) {
 }
 
 TEST_F(PainterTest, ALargePictureShowsAtOnceAndSharpensWithoutAChangeToTheScene) {
+  Paint();
   Root().AddChild("Stone").SetSize({800, 800}).Add<Image>().SetSprite({"Pictures/stone"});
   const auto texels_across = [](const DrawList& list) {
     return list.vertices().at(1).texel.x - list.vertices().at(0).texel.x;
