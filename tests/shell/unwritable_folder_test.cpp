@@ -70,7 +70,7 @@ class UnwritableFolder : public GameTest {
   testing::AssertionResult PlayOn() {
     Relaunch();
     return Play(
-        "press 开始游戏 继续游戏\ninvestigate 2\nexpect label 1\npress @Hints/*/Close\npause\n"
+        "press 开始游戏 继续游戏\ninvestigate 2\nexpect label 1\npause\n"
         "press 设置 返回主菜单\nexpect scene menu");
   }
 
