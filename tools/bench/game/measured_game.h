@@ -24,6 +24,8 @@ class MeasuredGame {
   void Play(const std::string& route);
   // Steps the engine and paints if anything changed. Answers with the draw calls.
   int Frame(float seconds);
+  // Waits for the pictures that are being rasterised, which a game this fast leaves behind.
+  void FinishPictures() { painter_.PaintScene(Painter::Mode::kStill); }
 
   drive::Hand hand;
 

@@ -64,6 +64,7 @@ void TenGames(benchmark::State& state) {
   for (auto _ : state) {
     game.Play(RouteTo(7) + "\npress @BackToMenu\nexpect scene menu\nwait 5");
     if (++played != 2 && played != 10) continue;
+    game.FinishPictures();
     const auto heap = mallinfo2();
     state.counters[fmt::format("heap_mib_{}", played)] = static_cast<double>(heap.uordblks + heap.hblkhd) / kMebibyte;
     state.counters[fmt::format("resident_mib_{}", played)] = ResidentBytes() / kMebibyte;
