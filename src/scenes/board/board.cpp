@@ -9,6 +9,7 @@
 #include "scenes/board/unit_bodies.h"
 #include "scenes/kit/kit.h"
 #include "shell/state/game_manager.h"
+#include "story/memory/depth_wash.h"
 
 namespace dravok {
 namespace {
@@ -17,6 +18,7 @@ using kit::At;
 
 // The size that the settings mark until the player chooses one.
 constexpr int kUsualSize = 1;
+constexpr Color kDeepWash = Color::Hex(0x46307A, 0.2f);
 constexpr Color kLamplight = Color::Hex(0x6F93B8, 0.07f);
 
 // Five columns, each wide enough for the longest title, filled from the middle outward. The first cards form an arc and
@@ -64,6 +66,9 @@ UnitItemManager& BuildBoard(Node& layer) {
   auto& board = layer.Add<UnitItemManager>();
   board.BackCanelBtn = kit::AddTapArea(layer, "Backdrop", kit::Whole());
   kit::AddShape(layer, "Lamplight", At({0, 30}, {1300, 640}), kLamplight, 320).SetSoftness(700);
+  Node& wash = kit::AddShape(layer, "Depth", kit::Whole(), kDeepWash).node();
+  wash.Add<CanvasGroup>(0.f);
+  wash.Add<DepthWash>();
 
   board.pan = layer.Add<DragBackGround>();
   board.pan->rt = AddPlane(layer, "Pan");

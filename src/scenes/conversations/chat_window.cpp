@@ -47,7 +47,9 @@ void BuildPlayerBubble(Node& row) {
   item.colors = {kBlack, theme::kThread};
   item.ChooseSignImg = AddShape(bubble, "Sign", At(anchor::kRight, {-12, 0}, {6, 34}), item.colors[0], 3);
   item.Btn = AddTapArea(bubble, "Pick", Whole());
-  item.Btn->node().SetActive(false);
+  // A reply that is only on offer must not look as if it had been said.
+  item.Btn->node().SetActive(false).Get<Image>()->SetCornerRadius(14).SetColor(theme::kPanel.WithAlpha(0.45f));
+  AddShape(item.Btn->node(), "Outline", Whole(), theme::kAccent, 14).SetOutline(3);
 }
 
 void BuildSideLabel(Node& node) {

@@ -63,6 +63,8 @@ DravokUI& BuildStoneWindow(Node& layer) {
   Node& controls = AddBox(window.node(), "Controls", Whole());
   window.itemcanvasgroup = controls.Add<CanvasGroup>();
   window.TouchBtn = AddButton(controls, "Touch", At({0, -410}, {300, 88}), "# 触摸", Look::kPrimary);
+  // A tap on the stone itself touches it too.
+  AddShape(window.TouchBtn->node(), "OnStone", At({0, 520}, {420, 520}), kClear).catches_pointer = true;
   window.CloseBtn = AddCloseButton(controls);
   BuildVisionPanel(window);
   return window;
