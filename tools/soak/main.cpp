@@ -104,9 +104,11 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(app, argc, argv);
 
   dravok::SetLogSink([](dravok::LogLevel, std::string_view) {});
-  for (const std::string& route : routes) sweep.Along(route);
-  std::cout << fmt::format("{} trials, {} random inputs, {} failures\n", sweep.trials,
-                           sweep.trials * sweep.trial.random_inputs, sweep.failures);
+  for (const std::string& route : routes) {
+    sweep.Along(route);
+    std::cerr << fmt::format("{}: so far {} trials, {} random inputs, {} failures\n", route, sweep.trials,
+                             sweep.trials * sweep.trial.random_inputs, sweep.failures);
+  }
   return sweep.trials > 0 && sweep.failures == 0 ? 0 : 1;
 } catch (const std::exception& error) {
   std::cerr << "dravok-soak: " << error.what() << '\n';

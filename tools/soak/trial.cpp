@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "drive/finisher.h"
+#include "engine/app/files.h"
 #include "engine/core/log.h"
 #include "soak/random_play.h"
 
@@ -21,6 +22,15 @@ constexpr int kLastChapter = 8;
 void Kill(Hand& hand) {
   hand.Pause();
   hand.Restart();
+}
+
+// All that is left of a killed game is its data folder, and most points of a route leave the same as the one before.
+// The trials are processes of their own, so each leaves its mark beside that folder.
+bool FirstToLeaveTheseSaves(int chapter) {
+  const fs::path data = Engine::Current().DataFolder();
+  std::size_t sum = static_cast<std::size_t>(chapter);
+  for (const fs::path& file : fs::directory_iterator(data)) sum += std::hash<std::string>()(files::Read(file).value());
+  return fs::create_directory(data.string() + ".tried." + std::to_string(sum));
 }
 
 // Chance alone seldom solves a puzzle. The finisher carries the story on, and is stopped in the middle of what it does.
@@ -50,6 +60,7 @@ void Run(const Trial& trial, Hand& hand) {
   // On the menu, as in the opening, it is 0.
   const int chapter = std::max(ReadGameState().chapter, 1);
   if (trial.kill) Kill(hand);
+  if (trial.kill && !FirstToLeaveTheseSaves(chapter)) return;
   finisher.Finish(chapter + trial.chapters - 1);
 }
 
