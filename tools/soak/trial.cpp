@@ -19,11 +19,6 @@ using namespace drive;
 
 constexpr int kLastChapter = 8;
 
-void Kill(Hand& hand) {
-  hand.Pause();
-  hand.Restart();
-}
-
 // All that is left of a killed game is its data folder, and most points of a route leave the same as the one before.
 // The trials are processes of their own, so each leaves its mark beside that folder.
 bool FirstToLeaveTheseSaves(int chapter) {
@@ -54,13 +49,20 @@ void Run(const Trial& trial, Hand& hand) {
     PlayAtRandom(hand, dice, burst);
     left -= burst;
     if (left == 0) break;
-    if (trial.kill && dice.OneIn(4)) Kill(hand);
+    if (trial.kill && dice.OneIn(4)) {
+      hand.Pause();
+      hand.Restart();
+    }
     PlayOnAWhile(finisher, hand, dice.Below(200));
   }
   // On the menu, as in the opening, it is 0.
   const int chapter = std::max(ReadGameState().chapter, 1);
-  if (trial.kill) Kill(hand);
-  if (trial.kill && !FirstToLeaveTheseSaves(chapter)) return;
+  if (trial.kill) {
+    hand.Pause();
+    CheckSoundness(ReadGameState());
+    if (!FirstToLeaveTheseSaves(chapter)) return;
+    hand.Restart();
+  }
   finisher.Finish(chapter + trial.chapters - 1);
 }
 
