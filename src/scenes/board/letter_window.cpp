@@ -34,7 +34,7 @@ InquiryItem& AddInquiry(Node& frame) {
   // The tabs rest outside this slot, which hides them.
   Node& slot = kit::AddBox(node, "Tabs", At({-(kButtonSize.x + kTabSize.x) / 2 - 20, 0}, kTabSize)).SetMask(true);
   inquiry.ErrorObj = AddTab(slot, "Error", "线索不足", theme::kThread, theme::kPaper);
-  inquiry.SuccessObj = AddTab(slot, "Success", "有所发现", theme::kFound, theme::kInk);
+  inquiry.SuccessObj = AddTab(slot, "Success", "若有所思", theme::kFound, theme::kInk);
   return inquiry;
 }
 

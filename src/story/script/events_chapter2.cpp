@@ -19,7 +19,7 @@ const Lines kEvent205{
 };
 
 const Lines kEvent207{
-    "时刻、东西、疑点。三处都对上，这一个钟头才连得起来。",
+    "三处都得对上。东西被思绪改了名，就切回Null。",
 };
 
 const Lines kEvent219{
