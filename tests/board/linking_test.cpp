@@ -70,6 +70,16 @@ TEST_F(Linking, ALineIsCutByItsButtonOrByTwoTaps) {
   EXPECT_FALSE(board->DelectObj->ActiveSelf());
 }
 
+TEST_F(Linking, OfThreadsThatRunSideBySideATapSelectsTheNearest) {
+  const auto card = Card(kLetter, {-400, 0, 0});
+  const auto level = Label(201, {400, 0, 0}), slanting = Label(202, {500, 60, 0});
+  Link(card, level);
+  Link(card, slanting);
+  Wait(1);
+  Tap(Lerp(Where(card), Where(level), 0.35f));
+  EXPECT_EQ(threads->NowLine, threads->lines.front());
+}
+
 TEST_F(Linking, AUnitThatLeavesTakesItsLinesAndItsSelectionAlong) {
   const auto card = Card(kLetter, {-400, 0, 0});
   const auto label = Label(201, {400, 0, 0}), other = Label(202);

@@ -5,6 +5,7 @@
 #include "board/lines/line_unit_manager.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/units/item_unit.h"
+#include "engine/input/input.h"
 #include "framework/widgets/button_extension.h"
 
 namespace dravok {
@@ -16,10 +17,13 @@ constexpr float kTapAreaHeight = 100;
 
 void Line::Created() {
   img = LineUnit->Get<Image>();
-  LineBtn->on_click.Add(this, [this] { LineOnclik(); });
+  LineBtn->on_click.Add(this, [this] {
+    tapped_ = NearestTo(input::PointerPosition());
+    tapped_->LineOnclik();
+  });
   // A double tap is reported late: another line may have been selected since.
   LineBtnExtension->onDoubleClick.Add(this, [this] {
-    if (selecting) LineUnitManager::Instance()->DeletLine();
+    if (tapped_ && tapped_->selecting) LineUnitManager::Instance()->DeletLine();
   });
 }
 
@@ -74,6 +78,17 @@ std::array<Vec2, 2> Line::UnitPlaces() const {
 Handle<ItemUnit> Line::OtherEnd(const ItemUnit& unit) const {
   if (itemA == &unit) return itemB;
   return itemB == &unit ? itemA : nullptr;
+}
+
+// Tap areas are a finger wide, so where threads run side by side the topmost area is often not the one that was meant.
+Handle<Line> Line::NearestTo(Vec2 point) {
+  const auto distance = [point](const Line& line) { return std::abs(line.LineUnit->WorldToLocal(point).y); };
+  Handle<Line> nearest = this;
+  for (const Handle<Node>& hit : PickAll(point)) {
+    const Handle<Line> line = hit->GetInParents<Line>();
+    if (line && distance(*line) + lineWidth < distance(*nearest)) nearest = line;
+  }
+  return nearest;
 }
 
 void Line::LineOnclik() {

@@ -57,9 +57,12 @@ class Line : public Component, public IPoolable {
 
   void Grow(Action action);
   void ShapeBar();
+  Handle<Line> NearestTo(Vec2 point);
   std::array<Vec2, 2> UnitPlaces() const;
 
   Handle<Image> img;
+  // The line that the last tap on this one's area was meant for.
+  Handle<Line> tapped_;
   float length_ = 0;
   float grown_ = 1;
   Tween growth_;
