@@ -62,10 +62,14 @@ void ClueItem::OnCreat() {
   if (Stateobj) Stateobj->SetLocalPosition(Vec2(kBadgeRestX, Stateobj->LocalPosition().y));
 }
 
+// The card has become another one in place, as at a switch of memory layers. Its badge says "更 新" only when its links
+// now lead to something that has not happened yet: a card switched back and forth shows nothing new each time.
 void ClueItem::OnRefresh() {
   task = nullptr;
   CheckTask();
-  ChangeState(kUpdated);
+  const TaskCfg* found = TaskManager::Instance()->GetTask(this);
+  const bool news = found && !GameEvent::Instance()->GetAlreadyContainId(found->Event);
+  ChangeState(news ? kUpdated : m_units.empty() ? kUnlinked : kLinked);
   RefreshState();
 }
 
