@@ -26,16 +26,17 @@ class HandLabel : public LabelItem {
   }
   static int MapTo12(int x) { return (x - 1) % 12 + 1; }
 
- private:
-  // `angle` is that of the direction from the hand to the card.
-  virtual void Read(Card& card, float angle) = 0;
-
+ protected:
   Handle<Card> LinkedCard() const {
     for (const Handle<ItemUnit>& unit : m_units) {
       if (const Handle<Card> card = unit.As<Card>()) return card;
     }
     return nullptr;
   }
+
+ private:
+  // `angle` is that of the direction from the hand to the card.
+  virtual void Read(Card& card, float angle) = 0;
 };
 
 }  // namespace dravok

@@ -45,6 +45,10 @@ void TimeClueItem::ToTimePoint(int to_hour, int to_mine, bool havaam) {
   PlaceHand(Minuhand, AngleToPos(mine * 6), havaam ? 1 : 0);
 }
 
+void TimeClueItem::SettleHand(Handle<TimeLabelItem> hand, float seconds) {
+  PlaceHand(hand, AngleToPos(hand->data * (hand->Pionttype == TimeLabelItem::kHour ? 30 : 6)), seconds);
+}
+
 void TimeClueItem::UpdateTime(int type, int data) {
   (type == TimeLabelItem::kHour ? hour : mine) = data;
   GameManager::Instance()->SetCluetime(hour * 100 + mine);

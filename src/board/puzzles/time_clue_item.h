@@ -29,6 +29,8 @@ class TimeClueItem : public DialCard {
   void StartTimeRun(int starthour, int startmine, int count, float delay, Action action);
   void ResetPoint();
   void RecoverPoint() override { ToTimePoint(hour, mine, true); }
+  // Moves a hand to the exact place of what it reads.
+  void SettleHand(Handle<TimeLabelItem> hand, float seconds);
 
  private:
   void Forget(Handle<Line> line) override;

@@ -1,6 +1,7 @@
 #include "board/units/drag.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/lines/line.h"
 #include "board/registry/unit_item_manager.h"
@@ -29,6 +30,14 @@ void Drag::Tick() {
 }
 
 void Drag::DragBegan(const PointerEvent& event) {
+  passed_to_ = nullptr;
+  passing_ = false;
+  if (const Handle<ItemUnit> meant = m_itemunit ? m_itemunit->MeantFor(event.position) : nullptr;
+      meant && meant != m_itemunit && meant->drag) {
+    passed_to_ = meant->drag;
+    passing_ = true;
+    return passed_to_->DragBegan(event);
+  }
   dragging_ = true;
   ModifyNodeImageRaycast(false);
   node().BringToFront();
@@ -38,13 +47,22 @@ void Drag::DragBegan(const PointerEvent& event) {
 }
 
 void Drag::Dragged(const PointerEvent& event) {
+  if (passing_) {
+    if (passed_to_) passed_to_->Dragged(event);
+    return;
+  }
   node().SetWorldPosition(event.position + offset);
   Hover(event.hit);
   if (m_itemunit) m_itemunit->OnDrag();
 }
 
 void Drag::DragEnded(const PointerEvent& event) {
-  EndDrag(event.position);
+  if (std::exchange(passing_, false)) {
+    if (const Handle<Drag> other = std::exchange(passed_to_, nullptr)) other->DragEnded(event);
+    return;
+  }
+  // Where the finger would be had it carried the unit: a hand that turns about its card leaves the finger elsewhere.
+  EndDrag(Vec2(node().WorldPosition()) - offset);
   if (m_itemunit && !m_itemunit->Leaving()) m_itemunit->OnDragEnd();
 }
 

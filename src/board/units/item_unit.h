@@ -44,6 +44,8 @@ class ItemUnit : public Component {
 
   virtual void OnDrag() {}
   virtual void OnDragBegin() {}
+  // The unit that a drag which starts on this one at `point` is meant for: where units overlap, a neighbour may be.
+  virtual Handle<ItemUnit> MeantFor(Vec2 /*point*/) { return this; }
   virtual void OnDragEnd() {}
   virtual void OnCompleteTask(int /*taskid*/) {}
   virtual void OnLineCreate(Handle<ItemUnit> /*item*/) {}

@@ -2,6 +2,7 @@
 #include "board/puzzles/amount_clue_item.h"
 #include "board/puzzles/puzzle_test.h"
 #include "board/puzzles/time_clue_item.h"
+#include "board/puzzles/time_label_item.h"
 #include "board/units/label_item.h"
 
 namespace dravok {
@@ -44,6 +45,32 @@ TEST_F(Clock, PickingUpOneHandLetsTheOtherReachItsPlace) {
   Wait(1.2f);
   EXPECT_EQ(minute_hand->node().LocalPosition(), picked_at);
   EXPECT_LT(Length(hour_hand->node().LocalPosition() - clock->node().LocalPosition() - Vec3(0, -200, 0)), 1);
+}
+
+// At 12:02 the hands stand 12 degrees apart and their grips overlap. A finger on the shafts, clear of both labels,
+// turns the hand whose line runs nearer to it about the card, and the hand settles on the tick of what it reads.
+TEST_F(Clock, AFingerAlongTheHandsTurnsTheNearerOneOntoATick) {
+  SetBoard(3);
+  const auto clock = Board().CreatTimeClueItem(311);
+  const auto at = [&](Vec2 offset) {
+    return clock->node().Parent()->LocalToWorld(Vec2(clock->node().LocalPosition()) + offset);
+  };
+  const struct {
+    Vec2 finger;
+    int hand, time;
+    Vec2 settled;
+  } cases[] = {{{8, 150}, 308, 802, {-173.2f, -100}}, {{24, 150}, 309, 1245, {-200, 0}}};
+  for (const auto& row : cases) {
+    clock->ToTimePoint(12, 2, false);
+    clock->UpdateTime(TimeLabelItem::kHour, 12);
+    clock->UpdateTime(TimeLabelItem::kMinute, 2);
+    Wait(0.1f);
+    Drag(at(row.finger), at(Vec2(-0.9986f, -0.0523f) * 120.f));
+    Wait(0.5f);
+    EXPECT_EQ(Game().Cluetime(), row.time);
+    const Vec3 hand = Board().FindLabelUnit(row.hand)->node().LocalPosition() - clock->node().LocalPosition();
+    EXPECT_LT(Length(Vec2(hand) - row.settled), 1) << row.hand;
+  }
 }
 
 TEST_F(Clock, NoNewLabelIsLaidOnItsScale) {
