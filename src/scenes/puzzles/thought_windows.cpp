@@ -3,6 +3,7 @@
 #include "scenes/board/window_frame.h"
 #include "scenes/kit/kit.h"
 #include "scenes/puzzles/puzzles.h"
+#include "story/script/guide.h"
 
 namespace dravok {
 
@@ -34,7 +35,8 @@ ItemUIBase& BuildThoughtWindow(Node& layer) {
 ItemUIBase& BuildSanityWindow(Node& layer) {
   auto& window = AddWindow(layer, "SanityWindow").Add<ReasonItemUI>();
   Node& frame = BuildWindowFrame(window, "think", "理智", {900, 600});
-  window.ReasonText = AddText(frame, "Value", At({0, 50}, {600, 220}), theme::kDisplay.Sized(150));
+  window.ReasonText = AddText(frame, "Value", At({0, 90}, {600, 220}), theme::kDisplay.Sized(150));
+  AddText(frame, "Note", At({0, -82}, {800, 96}), theme::kBody.Sized(28).In(theme::kDim), script::kSanityNote);
   window.DecValBtn = AddButton(frame, "Lower", At(anchor::kBottom, {-180, 64}, {300, 88}), "－ 减少理智");
   window.AddValBtn = AddButton(frame, "Raise", At(anchor::kBottom, {180, 64}, {300, 88}), "＋ 增加理智");
   return window;

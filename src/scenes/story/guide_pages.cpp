@@ -37,6 +37,8 @@ const std::array<Illustration, 4> kIllustrations{{
      {{{90, 124}, "事件", kOnDark},
       {{298, 306}, "线索", kOnLight},
       {{200, 436}, "点事件", kNote},
+      {{92, 45}, "未录入", theme::kBadge},
+      {{532, 45}, "已录入", theme::kBadge},
       {{530, 124}, "事件", kOnDark},
       {{728, 306}, "线索", kOnLight},
       {{640, 436}, "再点线索", kNote},

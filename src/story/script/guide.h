@@ -25,4 +25,7 @@ extern const std::array<GuidePage, 4> kGuidePages;
 
 extern const std::string kThoughtHelp;
 
+// What the sanity window's value means.
+extern const std::string kSanityNote;
+
 }  // namespace dravok::script
