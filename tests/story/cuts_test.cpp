@@ -86,6 +86,18 @@ TEST_F(CutsTest, SpeakersTakeTurnsAndKeepTheFloorForEachPart) {
   EXPECT_EQ(dialogue.MytakeText->GetText(), "");
 }
 
+TEST_F(CutsTest, OnlyTheMorningOfTheRetirementIsDry) {
+  SetBoard(6);
+  const Node& panel = Cuts().takecut->node();
+  const auto shown = [&](const char* city) { return panel.Find("View")->Find(city)->ActiveInHierarchy(); };
+  for (const auto& [dialogue, morning] : {std::pair{4, false}, {6, true}, {7, false}}) {
+    Cuts().OpenTakeCut(dialogue);
+    Wait(1);
+    EXPECT_EQ(shown("Morning"), morning) << dialogue;
+    EXPECT_EQ(shown("City"), !morning) << dialogue;
+  }
+}
+
 TEST_F(CutsTest, Dialogue6SavesABoardThatCanBePlayedOn) {
   SetBoard(6);
   Game().b_white = true;

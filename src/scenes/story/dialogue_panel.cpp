@@ -52,7 +52,13 @@ TakeCut& BuildDialoguePanel(Node& parent) {
   Node& view = AddBox(root, "View", Whole({0, TakeCut::kLoweredY, 0, -TakeCut::kRaisedY}));
   AddShade(view, theme::kInk);
   const Spot screen = Whole({0, TakeCut::kRaisedY - TakeCut::kLoweredY, 0, 0});
-  AddPicture(view, "City", screen, "Pictures/story/rain_city").node().Add<Dawn>();
+  const auto add_city = [&](std::string name, std::string picture) {
+    Node& city = AddPicture(view, std::move(name), screen, std::move(picture)).node();
+    city.Add<Dawn>();
+    return Handle<Node>(city);
+  };
+  dialogue.skies = {{script::Sky::kRain, add_city("City", "Pictures/story/rain_city")},
+                    {script::Sky::kSun, add_city("Morning", "Pictures/story/sun_city")}};
 
   Node& panel = AddPanel(root, "Panel", At({0, 54}, {1824, 324}), theme::kPanel.WithAlpha(0.96f)).node();
   AddShape(panel, "Divider", At({0, 30}, {2, 200}), theme::kEdge);

@@ -30,12 +30,15 @@ void TakeCut::InitData() {
 void TakeCut::InitData(const script::Lines& lines) {
   TkaeId = 0;
   takes = lines;
+  ShowSky(script::Sky::kRain);
   NextTake();
 }
 
 void TakeCut::LoadTake(int index, const std::string& myname, const std::string& youname) {
   TkaeId = index;
   takes = takeDic.at(index);
+  const auto sky = script::kDialogueSkies.find(index);
+  ShowSky(sky == script::kDialogueSkies.end() ? script::Sky::kRain : sky->second);
   NextTake();
   SetYouNameText(youname.empty() ? script::kPartnerName : youname);
   SetMyNameText(myname.empty() ? script::kDetectiveName : myname);
@@ -45,6 +48,10 @@ void TakeCut::LoadTake(int index, const std::string& myname, const std::string& 
     GameLineManager::Instance()->OpenGameLine(2, 62);
     UnitUIManager::Instance()->OpenUnlockPromptItemUI("2-6", true, false);
   }
+}
+
+void TakeCut::ShowSky(script::Sky sky) {
+  for (const auto& [weather, city] : skies) city->SetActive(weather == sky);
 }
 
 void TakeCut::NextTake() {

@@ -9,6 +9,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "story/script/dialogues.h"
 #include "story/script/lines.h"
 
 namespace dravok {
@@ -34,6 +35,8 @@ class TakeCut : public Component {
   Handle<TextTool> texttool;
   // Of the side that speaks, and of the one that listens.
   std::array<Color, 2> colors;
+  // The city behind the panel, in each weather; a dialogue shows the one of its own sky.
+  std::map<script::Sky, Handle<Node>> skies;
 
   std::map<int, script::Lines> takeDic;
   int TkaeId = 0;
@@ -69,6 +72,7 @@ class TakeCut : public Component {
   Side MySide() const { return {MysignImg, MytakeText, MynameText}; }
   Side YouSide() const { return {YousignImg, YoutakeText, YounameText}; }
   static void Light(const Side& side, Color color);
+  void ShowSky(script::Sky sky);
   void Speak(const std::string& line, const Side& speaker, const Side& listener);
   void PassPart();
 

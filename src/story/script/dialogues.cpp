@@ -94,4 +94,9 @@ const Lines kDialogue9{
     "前十五次，你也是这么说的。@到了4点32分，我还是会打给你。我管不住自己。@……接不接，你来定。",
 };
 
+const std::map<int, Sky> kDialogueSkies{
+    {1, Sky::kRain}, {2, Sky::kRain}, {3, Sky::kRain}, {4, Sky::kRain},
+    {6, Sky::kSun},  {7, Sky::kRain}, {8, Sky::kRain}, {9, Sky::kRain},
+};
+
 }  // namespace dravok::script

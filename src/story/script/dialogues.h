@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "story/script/lines.h"
@@ -20,5 +21,9 @@ extern const Lines kDialogue6;  // Opens chapter 6.
 extern const Lines kDialogue7;  // Opens chapter 7, or leads to ending 8.
 extern const Lines kDialogue8;  // Before the stone of chapter 7.
 extern const Lines kDialogue9;  // Opens chapter 8.
+
+// The weather over a dialogue's city. It rains in every memory but the morning of Sek's retirement.
+enum class Sky { kRain, kSun };
+extern const std::map<int, Sky> kDialogueSkies;
 
 }  // namespace dravok::script
