@@ -2,6 +2,8 @@
 
 #include "shell/archive/archive_manager.h"
 #include "shell/state/game_line_manager.h"
+#include "story/endings/end_ui.h"
+#include "story/script/endings.h"
 #include "story/story_test.h"
 
 namespace dravok {
@@ -31,6 +33,15 @@ TEST_F(EndingsTest, EachAnimationEndsWithTheWayBackToItsChapter) {
     SetBoard(1);
     UnitUIManager::Instance()->OpenEndUI("放弃", ending);
     EXPECT_TRUE(Play(fmt::format("press @BackToChapter\nexpect chapter {}\nexpect no ending {}", chapter, ending)));
+  }
+}
+
+TEST_F(EndingsTest, TheLighthouseKeepsWhatTheEndingLeftOfItsLight) {
+  SetBoard(8);
+  const EndUI& screen = *UnitUIManager::Instance()->endui;
+  for (const auto& [ending, light] : {std::pair{4, 0.f}, {1, 0.f}, {9, 0.25f}, {5, 1.f}, {10, 1.f}}) {
+    UnitUIManager::Instance()->OpenEndUI(script::kEndingTitles.at(ending), ending);
+    EXPECT_FLOAT_EQ(screen.LightImg->GetColor().a, light) << ending;
   }
 }
 

@@ -28,6 +28,7 @@ void AddTitle(EndUI& screen, Node& root) {
   screen.TitleCanvas = AddUnseen(root, "Title", Whole());
   Node& title = screen.TitleCanvas->node();
   AddPicture(title, "Lighthouse", Whole(), "Pictures/ending/lighthouse");
+  screen.LightImg = AddPicture(title, "Light", Whole(), "Pictures/ending/light");
   screen.MainText = AddText(title, "Number", At({0, 190}, {900, 70}), theme::kHeading.In(theme::kAccent));
   screen.ContentText = AddText(title, "Name", At({0, 70}, {1200, 150}), theme::kDisplay.Sized(104));
   AddShape(title, "Thread", At({0, -40}, {160, 4}), theme::kThread);

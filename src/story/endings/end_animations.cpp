@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <array>
+
 #include "board/windows/unit_ui_manager.h"
 #include "engine/core/node.h"
 #include "shell/state/game_line_manager.h"
@@ -22,7 +24,6 @@ Sequence EndUI::StoneRow() {
   Sequence vanish = FadeRow(0, 0.25f, 0.1f);
   co_await vanish;
   co_await Seconds{1};
-  StartSequence(CommonMakeList());
 }
 
 Sequence EndUI::StoneGrows() {
@@ -31,7 +32,6 @@ Sequence EndUI::StoneGrows() {
   co_await Seconds{1.2f};
   tween::Fade(OneStone, 0, 1.5f);
   co_await Seconds{2.5f};
-  StartSequence(CommonMakeList());
 }
 
 Sequence EndUI::StoneShrinks() {
@@ -40,7 +40,6 @@ Sequence EndUI::StoneShrinks() {
   tween::Scale(OneStone->node(), Vec3{0.5f, 0.5f, 0}, 2);
   tween::Fade(OneStone, 0, 1.5f);
   co_await Seconds{2.5f};
-  StartSequence(CommonMakeList());
 }
 
 Sequence EndUI::StoneStays() {
@@ -48,7 +47,6 @@ Sequence EndUI::StoneStays() {
   co_await Seconds{3};
   tween::Fade(OneStone, 0, 1.5f);
   co_await Seconds{2.5f};
-  StartSequence(CommonMakeList());
 }
 
 // The row goes out all at once.
@@ -57,7 +55,6 @@ Sequence EndUI::StonesDoIeTTT2() {
   co_await appear;
   for (const auto& stone : stones) tween::Fade(stone, 0, 0.25f);
   co_await Seconds{1};
-  StartSequence(CommonMakeList());
 }
 
 // The stone shows only briefly.
@@ -66,7 +63,6 @@ Sequence EndUI::StonesDoIe2() {
   co_await Seconds{1.5f};
   tween::Fade(OneStone, 0, 0.7f);
   co_await Seconds{1};
-  StartSequence(CommonMakeList());
 }
 
 // The stone darts about the screen.
@@ -83,7 +79,6 @@ Sequence EndUI::StonesDoIe3() {
   co_await Seconds{0.5f};
   dart(745, -299);
   co_await Seconds{2.5f};
-  StartSequence(CommonMakeList());
 }
 
 // The stone passes three times, like a train.
@@ -97,7 +92,27 @@ Sequence EndUI::StonesDoIe4() {
     pass = tween::MoveLocalX(OneStone->node().SetLocalPosition(Vec2{1363, 0}), -1191, 0.5f);
   }
   co_await Seconds{2.5f};
+}
+
+Sequence EndUI::ThenCredits(Sequence stones) {
+  co_await stones;
   StartSequence(CommonMakeList());
+}
+
+void EndUI::PlayUnused(UnusedAnimation animation) {
+  StopSequences();
+  for (const auto& stone : stones) {
+    tween::Kill(stone.Get());
+    stone->SetAlpha(0);
+  }
+  tween::Kill(OneStone.Get());
+  tween::Kill(&OneStone->node());
+  OneStone->SetAlpha(0);
+  OneStone->node().SetLocalPosition(Vec2{0, 0}).SetScale(1);
+  // In the order of `UnusedAnimation`.
+  static constexpr std::array kUnused{&EndUI::StonesDoIeTTT2, &EndUI::StonesDoIe2, &EndUI::StonesDoIe3,
+                                      &EndUI::StonesDoIe4};
+  StartSequence((this->*kUnused.at(static_cast<std::size_t>(animation)))());
 }
 
 // The credits, and then the title: only now does the ending count as reached.

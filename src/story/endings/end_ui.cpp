@@ -21,26 +21,27 @@ void EndUI::Open(const std::string& content, int index) {
   MainText->SetText(fmt::format("结局 {}", index));
   ContentText->SetText(content);
   endindex = index;
+  LightImg->SetAlpha(LightLeft(index));
   AchievementManager::OnCompleteAchieve(achievement::kEndingBase + index);
   switch (index) {
     case 4:
     case 5:
     case 7:
-      StartSequence(StoneRow());
+      StartSequence(ThenCredits(StoneRow()));
       break;
     case 8:
     case 9:
-      StartSequence(StoneGrows());
+      StartSequence(ThenCredits(StoneGrows()));
       break;
     case 10:
-      StartSequence(StoneShrinks());
+      StartSequence(ThenCredits(StoneShrinks()));
       break;
     default:
-      StartSequence(StoneStays());
+      StartSequence(ThenCredits(StoneStays()));
   }
 }
 
-void EndUI::StartEnd() { StartSequence(StoneRow()); }
+void EndUI::StartEnd() { StartSequence(ThenCredits(StoneRow())); }
 
 void EndUI::BackNodeOnclick() {
   ArchiveManager::SaveToJosnFormGameData();

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 
 namespace dravok {
@@ -21,6 +22,8 @@ class EndUI : public Component {
   Handle<CanvasGroup> TitleCanvas;
   Handle<Text> MainText;
   Handle<Text> ContentText;
+  // The lighthouse's light over the title, as much of it as the ending leaves.
+  Handle<Image> LightImg;
   Handle<Button> BackNodeBtn;
   Handle<Button> BackMainBtn;
   Handle<Button> JoinBtn;
@@ -37,21 +40,26 @@ class EndUI : public Component {
   void StartEnd();
   void StartEnd2() {}
 
+  // No ending uses these four, and they leave the credits out, so that they can be watched one after another. The
+  // stones start from where the screen has them at first.
+  enum class UnusedAnimation { kRowOutAtOnce, kBrief, kDarts, kPasses };
+  void PlayUnused(UnusedAnimation animation);
+
  private:
   void Started() override;
 
-  // The stone animations. Each ends with the credits.
+  // The stone animations, without the credits that follow each.
   Sequence StoneRow();
   Sequence StoneGrows();
   Sequence StoneShrinks();
   Sequence StoneStays();
-  // No ending uses these four.
   Sequence StonesDoIeTTT2();
   Sequence StonesDoIe2();
   Sequence StonesDoIe3();
   Sequence StonesDoIe4();
 
   Sequence FadeRow(float alpha, float seconds, float interval);
+  Sequence ThenCredits(Sequence stones);
   Sequence CommonMakeList();
 };
 

@@ -18,4 +18,12 @@ int ChapterBefore(int ending) {
   return row == kChapters.end() ? 1 : row->second;
 }
 
+float LightLeft(int ending) {
+  // Endings 1 to 4 close the last chapter at the lamp, and each puts the light out in its own way.
+  if (ending >= 1 && ending <= 4) return 0;
+  // "灯塔只剩下很暗的一点".
+  if (ending == 9) return 0.25f;
+  return 1;
+}
+
 }  // namespace dravok

@@ -9,4 +9,8 @@ int EndingInterlude(float sanity);
 // The chapter in which the way to an ending branches off; chapter 1 for an unknown ending.
 int ChapterBefore(int ending);
 
+// How much of the lighthouse's light is left after an ending, from 0 to 1: none where the keeper has put it out, a
+// glimmer where he walked away from it, all of it where he never got to it.
+float LightLeft(int ending);
+
 }  // namespace dravok
