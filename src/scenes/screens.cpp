@@ -17,10 +17,12 @@ namespace {
 constexpr int kSpareScene = kLoadingScene + 1;
 
 const std::map<std::string, Builder> kSpareScreens{
-    {"chat-box", BuildChatBoxScene},           {"conditions", BuildConditionsScene},  {"four-box", BuildFourBoxScene},
-    {"frame-rate", BuildFrameRateScene},       {"intro-card", BuildIntroCardScene},   {"layers", BuildLayersScene},
-    {"letter-puzzle", BuildLetterPuzzleScene}, {"loading", BuildLoadingScene},        {"plug", BuildPlugScene},
-    {"slide-show", BuildSlideShowScene},       {"spare-cards", BuildSpareCardsScene}, {"weather", BuildWeatherScene},
+    {"chat-box", BuildChatBoxScene}, {"ending-stones", BuildEndingStonesScene},   {"lit-button", BuildLitButtonScene},
+    {"load", BuildWaitingScene},     {"platform-still", BuildPlatformStillScene}, {"conditions", BuildConditionsScene},
+    {"four-box", BuildFourBoxScene}, {"frame-rate", BuildFrameRateScene},         {"intro-card", BuildIntroCardScene},
+    {"layers", BuildLayersScene},    {"letter-puzzle", BuildLetterPuzzleScene},   {"loading", BuildLoadingScene},
+    {"plug", BuildPlugScene},        {"slide-show", BuildSlideShowScene},         {"spare-cards", BuildSpareCardsScene},
+    {"weather", BuildWeatherScene},
 };
 
 }  // namespace

@@ -11,12 +11,9 @@
 #include "framework/messages/msg_manager.h"
 #include "framework/pools/pool_manager.h"
 #include "scenes/board/unit_bodies.h"
-#include "scenes/game_scene.h"
 #include "scenes/spare/spare_kit.h"
 #include "scenes/spare/spare_screens.h"
-#include "shell/archive/archive_manager.h"
 #include "shell/host/game_base.h"
-#include "shell/host/game_start.h"
 #include "story/script/spare_screens.h"
 
 namespace dravok {
@@ -88,20 +85,13 @@ void Deal() {
 
 }  // namespace
 
-// The game's own scene without its story. Nothing that happens here may reach the player's saves.
 void BuildSpareCardsScene(Node& root) {
-  BuildGameScene(root);
-  ArchiveManager::NotSave = true;
-  root.Find("Hud/GameMenu")->SetActive(false);
-  GameBase& host = *root.GetAllInChildren<GameBase>().at(0);
-  host.SavesOnPause = false;
-  host.gameStart->Skip = true;
+  GameBase& host = BuildStorylessGame(root);
   const auto advance = [percentage = 0]() mutable {
     percentage = percentage % 100 + 25;
     MsgManager::Instance()->SendMessage(MSGInfo::EVENTPROGRESS, {.arg1 = percentage});
   };
   AddOffers(*root.Find("Hud"), {{"推进调查", [shared = std::make_shared<Action>(advance)] { (*shared)(); }}});
-  // The host takes some frames to start the pools.
   CallAfter(host, 0.5f, Deal);
 }
 

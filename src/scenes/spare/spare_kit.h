@@ -7,8 +7,16 @@
 
 namespace dravok {
 
+class GameBase;
+
 // A dark backdrop that catches the pointer, with a title and a line of help in its top left corner.
 void AddTitledBackdrop(Node& parent, std::string title, std::string help);
+// The title and the help alone, for a screen that has a backdrop of its own.
+void AddHeading(Node& parent, std::string title, std::string help);
+
+// The game's own scene without its story: nothing that happens in it may reach the player's saves. Returns its host,
+// which takes some frames to start the pools.
+GameBase& BuildStorylessGame(Node& root);
 
 // A screen that fills its parent, with its "Frame".
 template <class Screen>

@@ -17,6 +17,9 @@ void BuildLoadingScene(Node& root);
 void BuildLayersScene(Node& root);
 void BuildWeatherScene(Node& root);
 void BuildFrameRateScene(Node& root);
+void BuildLitButtonScene(Node& root);
+void BuildPlatformStillScene(Node& root);
+void BuildEndingStonesScene(Node& root);
 
 // The templates that only they use.
 void RegisterLetterPuzzleTemplates();

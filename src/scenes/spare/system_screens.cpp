@@ -1,9 +1,10 @@
-// The screen manager's layers and toasts, the weather and the frame-rate label.
+// The screen manager's layers and toasts, the weather, the frame-rate label and the lit button.
 #include "engine/app/resources.h"
 #include "engine/time/timed_work.h"
 #include "framework/camera/effect_camera.h"
 #include "framework/screens/screen_parts.h"
 #include "framework/screens/ui_manager.h"
+#include "framework/utils/math_g_nodes.h"
 #include "scenes/spare/spare_kit.h"
 #include "scenes/spare/spare_screens.h"
 #include "story/script/spare_screens.h"
@@ -78,6 +79,13 @@ void BuildFrameRateScene(Node& root) {
   resources::Instantiate("System/FPSGUI", AddPanel(root, "Rate", At({0, 0}, {460, 96})).node());
   AddOffers(root, {{"加上雨", [weather] { weather->Open(SceneEffect::Rain); }},
                    {"静止", [weather] { weather->Open(SceneEffect::Close); }}});
+}
+
+void BuildLitButtonScene(Node& root) {
+  AddTitledBackdrop(root, script::kLitButton.title, script::kLitButton.help);
+  // As the board lights a tool at its edge.
+  Button& button = AddIconButton(root, "Think", At({0, 0}, {theme::kTouch, theme::kTouch}), "think");
+  MathG::SetLightBtn(button, 3 * theme::kTouch);
 }
 
 void RegisterLayerTemplates() {

@@ -35,10 +35,10 @@ void BuildToast(Node& node) {
   node.Add<TipMessageUI>().msgTxt = text;
 }
 
-// A glow that points a button out and leaves the pointer to it.
+// A soft glow that points a button out and leaves the pointer to it. It lies over the button, so its middle is faint.
 void BuildButtonLight(Node& node) {
-  Image& glow = node.Add<Image>().SetCornerRadius(theme::kRadius);
-  glow.SetColor(theme::kAccent.WithAlpha(0.3f));
+  Image& glow = node.Add<Image>().SetSprite({"Pictures/story/halo"});
+  glow.SetColor(theme::kAccent.WithAlpha(0.35f));
   glow.catches_pointer = false;
 }
 

@@ -57,6 +57,10 @@ inline const Heading kRateScreen{"帧率", "每秒量一次。"};
 inline const Heading kDebugScreen{"调试", "第十六夜。\n水温正常，灯仍然亮着。"};
 inline const std::string kToast = "不要靠近灯塔";
 
+inline const Heading kPlatformStill{"站台监控", "把芯片拖进卡片，再点两下芯片。"};
+inline const Heading kEndingStones{"结局的石头", "这四段，没有哪个结局用过。"};
+inline const std::array<std::string, 4> kEndingStoneNames{"一齐熄灭", "一闪而过", "四处游走", "呼啸而过"};
+inline const Heading kLitButton{"亮着的按钮", "光指出该点哪里；点一下，它就灭了。"};
 inline const Heading kWeather{"天气", "这里的雨和雾，都是水箱里的水。"};
 inline const std::string kRainReport = "雨是咸的。";
 inline const std::string kFogReport = "雾从海上来。";
