@@ -1,5 +1,6 @@
 #include "scenes/game_scene.h"
 
+#include "board/banner/banner_dock.h"
 #include "board/banner/unlock_prompt_item.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/windows/letter/letter_item_ui.h"
@@ -13,7 +14,6 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/pop_window.h"
 #include "scenes/puzzles/puzzles.h"
-#include "scenes/story/ending_screen.h"
 #include "scenes/story/guide_panel.h"
 #include "scenes/story/hint_screen.h"
 #include "scenes/story/memory_panel.h"
@@ -21,11 +21,11 @@
 #include "scenes/system/system_templates.h"
 #include "shell/dialog/pop_window_ui.h"
 #include "shell/host/game_start.h"
-#include "story/endings/end_ui.h"
 #include "story/guide/guide_manager.h"
 #include "story/guide/help_ui.h"
 #include "story/guide/tip_ui.h"
 #include "story/memory/memory_base_ui.h"
+#include "story/reports/white_item_ui_base.h"
 
 namespace dravok {
 
@@ -50,14 +50,15 @@ void BuildGameScene(Node& root) {
   BuildPuzzleWindows(layers.windows, ui);
 
   // Voices
-  BuildBoardBanner(layers.voice);
+  BannerDock& banners = BuildBannerDock(layers.voice);
+  BuildBoardBanner(banners.node());
+  // Dialogues, interludes and endings unlock timeline nodes too: the banner lies above them.
+  ui.unlockPromptItem = BuildUnlockBanner(banners.node());
   ui.GuideUIObj = BuildGuidePanel(layers.voice).node();
 
   // Cuts
   BuildStage(layers, ui);
-  ui.endui = BuildEndingScreen(layers.cuts);
-  // Dialogues, interludes and endings unlock timeline nodes too.
-  ui.unlockPromptItem = BuildUnlockBanner(layers.cuts);
+  banners.report = ui.WhiteReporItemUI->node();
 
   // Menus and dialogs
   BuildGameMenu(layers);

@@ -13,7 +13,8 @@ struct GameLayers {
   Node& windows;
   // The monologue bubble, the banners and the guide: readable above an open window.
   Node& voice;
-  // Interludes, dialogues, chapter cards, the final choice and the endings.
+  // Interludes, dialogues, chapter cards, the final choice and the endings, over a curtain that hides all of the above
+  // from the first of them to the end of the last.
   Node& cuts;
   // Settings, hints and help.
   Node& menus;

@@ -1,5 +1,8 @@
+#include "framework/screens/curtain.h"
 #include "scenes/story/slide_show.h"
 #include "shell/archive/archive_manager.h"
+#include "shell/dialog/pop_window_ui.h"
+#include "shell/game_menu/game_menu_ui.h"
 #include "shell/state/game_line_manager.h"
 #include "story/cuts/cg_ui.h"
 #include "story/cuts/choose_ui.h"
@@ -96,6 +99,34 @@ TEST_F(CutsTest, OnlyTheMorningOfTheRetirementIsDry) {
     EXPECT_EQ(shown("Morning"), morning) << dialogue;
     EXPECT_EQ(shown("City"), !morning) << dialogue;
   }
+}
+
+TEST_F(CutsTest, NothingOfTheBoardShowsOrAnswersFromOneCutToTheNext) {
+  SetBoard(7);
+  const Curtain& curtain = *Root().GetAllInChildren<Curtain>().at(0);
+  const Node& hints = Root().GetAllInChildren<GameMenuUI>().at(0)->TipBtn->node();
+  TakeCut& dialogue = *Cuts().takecut;
+  // Dialogue 8, of three lines, fades into interlude 10.
+  Cuts().OpenTakeCut(8);
+  for (int line = 1; line < 3; ++line) {
+    Wait(1.5f);
+    Tap(dialogue.NextBtn->node());
+  }
+  Wait(1.5f);
+  ASSERT_FALSE(dialogue.canvasgroup->FadingAway());
+  Tap(dialogue.NextBtn->node());
+  Wait(0.25f);
+  ASSERT_TRUE(dialogue.node().ActiveSelf());
+  EXPECT_LT(dialogue.canvasgroup->Alpha(), 1);
+  EXPECT_EQ(curtain.group->Alpha(), 1);
+  Tap(hints);
+  Wait(0.5f);
+  EXPECT_FALSE(UnitUIManager::Instance()->popWindowUI->node().ActiveInHierarchy()) << "the board's buttons answered";
+  // Back on the board, the curtain goes.
+  ASSERT_TRUE(Play("read-on\nexpect card 7"));
+  Wait(Curtain::kFadeSeconds);
+  EXPECT_EQ(curtain.group->Alpha(), 0);
+  EXPECT_TRUE(Play("expect control 提示"));
 }
 
 TEST_F(CutsTest, Dialogue6SavesABoardThatCanBePlayedOn) {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "board/banner/pop_ui.h"
+#include "board/banner/unlock_prompt_item.h"
 #include "shell/archive/archive_manager.h"
 #include "shell/state/game_line_manager.h"
 #include "story/reports/report_answers.h"
@@ -74,6 +76,34 @@ TEST_P(EveryReportTest, CanBeReadToItsEndOnTidyPagesAtTheLargestBoardSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, EveryReportTest, testing::Range(1, 6));
+
+TEST_F(ReportTest, BannersStandBesideTheSheetAndOffItsLabels) {
+  Open(1);
+  PopUI& board_banner = *Root().GetAllInChildren<PopUI>().at(0);
+  const Node& banner = *board_banner.PopObj;
+  const Node& unlock = UnitUIManager::Instance()->unlockPromptItem->node();
+  const auto announce = [&] {
+    board_banner.OpenPop(PopUI::PopType::New);
+    UnitUIManager::Instance()->OpenUnlockPromptItemUI("2-2", true, false);
+    Wait(0.6f);
+  };
+  announce();
+  std::vector<Rect> taken{Report().node().Find("Sheet")->WorldRect()};
+  for (const auto& [id, label] : Board().LabelItemsDic) taken.push_back(label->SelectImg->node().WorldRect());
+  for (const Node* shown : {&banner, &unlock}) {
+    SCOPED_TRACE(shown->name);
+    const Rect plate = shown->WorldRect();
+    EXPECT_GT(plate.min.x, -960);
+    for (const Rect& other : taken) EXPECT_FALSE(plate.Overlaps(other));
+    taken.push_back(plate);
+  }
+
+  // Over the board they hang from the middle of the top edge again.
+  Report().node().SetActive(false);
+  announce();
+  EXPECT_NEAR(banner.WorldRect().Center().x, 0, 1);
+  EXPECT_NEAR(unlock.WorldRect().Center().x, 0, 1);
+}
 
 TEST_F(ReportTest, AQuestionIsAnsweredOnceWhicheverLabelIsDragged) {
   Open(1, 2);

@@ -1,13 +1,29 @@
 #include "scenes/board/banners.h"
 
+#include "board/banner/banner_dock.h"
 #include "board/banner/pop_ui.h"
 #include "board/banner/unlock_prompt_item.h"
+#include "engine/app/screen.h"
 #include "scenes/kit/kit.h"
 
 namespace dravok {
 
 using kit::At;
 using kit::Whole;
+
+namespace {
+
+// The report's sheet is this wide, and the banners no wider than the margin beside it.
+constexpr float kSheetWidth = 860;
+constexpr float kUnlockWidth = 500;
+
+}  // namespace
+
+BannerDock& BuildBannerDock(Node& layer) {
+  auto& dock = kit::AddBox(layer, "Banners", Whole()).Add<BannerDock>();
+  dock.aside = -(kSheetWidth / 2 + (screen::kDesignSize.x - kSheetWidth) / 4);
+  return dock;
+}
 
 void BuildBoardBanner(Node& layer) {
   constexpr Vec2 kSize{340, 60};
@@ -23,7 +39,8 @@ void BuildBoardBanner(Node& layer) {
 }
 
 UnlockPromptItem& BuildUnlockBanner(Node& layer) {
-  Node& node = kit::AddBox(layer, "UnlockBanner", At(anchor::kTop, {0, -88}, {560, 80}));
+  // Below the board's banner, which may be showing at the same time.
+  Node& node = kit::AddBox(layer, "UnlockBanner", At(anchor::kTop, {0, -124}, {kUnlockWidth, 80}));
   // It announces endings and the turns towards them, so it lies above the interludes and the ending screen.
   node.SetCanvasOrder(1);
   auto& banner = node.Add<UnlockPromptItem>();

@@ -1,5 +1,6 @@
 #include "scenes/story/cut_screens.h"
 
+#include "framework/screens/curtain.h"
 #include "scenes/story/dialogue_panel.h"
 #include "scenes/story/title_cards.h"
 #include "scenes/story/typed_text.h"
@@ -38,6 +39,19 @@ void BuildInterludePanel(CutUI& cuts) {
 }
 
 }  // namespace
+
+Curtain& BuildCurtain(Node& layer) {
+  CanvasGroup& group = AddBox(layer, "Curtain", Whole()).Add<CanvasGroup>(0.f);
+  auto& curtain = group.node().Add<Curtain>();
+  curtain.group = group;
+  curtain.cloth = AddShade(group.node());
+  return curtain;
+}
+
+void HangBehind(Curtain& curtain, const CutUI& cuts) {
+  curtain.screens.insert(curtain.screens.end(), {cuts.InitText->node().Parent(), cuts.Midcavasgroup->node(),
+                                                 cuts.takecut->node(), cuts.pagecutUi->node(), cuts.pageCut->node()});
+}
 
 CutUI& BuildCutScreens(Node& layer) {
   auto& cuts = AddBox(layer, "Story", Whole()).Add<CutUI>();

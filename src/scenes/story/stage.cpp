@@ -2,14 +2,17 @@
 
 #include "board/windows/unit_ui_manager.h"
 #include "engine/app/resources.h"
+#include "framework/screens/curtain.h"
 #include "scenes/game_scene.h"
 #include "scenes/story/cut_screens.h"
+#include "scenes/story/ending_screen.h"
 #include "scenes/story/final_choice_panel.h"
 #include "scenes/story/monologue_bubble.h"
 #include "scenes/story/report_window.h"
 #include "scenes/story/slide_show.h"
 #include "scenes/story/stone_card.h"
 #include "scenes/story/stone_window.h"
+#include "story/endings/end_ui.h"
 #include "story/reports/white_report_item_ui.h"
 #include "story/stone/dravok_ui.h"
 
@@ -19,8 +22,11 @@ void BuildStage(const GameLayers& layers, UnitUIManager& windows) {
   windows.DravokUI = BuildStoneWindow(layers.windows);
   windows.WhiteReporItemUI = BuildReportWindow(layers.windows);
   BuildMonologueBubble(layers.voice);
-  BuildCutScreens(layers.cuts);
+  Curtain& curtain = BuildCurtain(layers.cuts);
+  HangBehind(curtain, BuildCutScreens(layers.cuts));
   windows.TheEndChooseUI = BuildFinalChoicePanel(layers.cuts);
+  windows.endui = BuildEndingScreen(layers.cuts);
+  curtain.screens.insert(curtain.screens.end(), {windows.TheEndChooseUI->node(), windows.endui->node()});
 }
 
 void RegisterStageTemplates() {
