@@ -103,7 +103,7 @@ void ChatItemUI::DoEvent(int eventid) {
 }
 
 void ChatItemUI::OnLeaveCard() {
-  if (card_id_ == 617 && b_the6specil) {
+  if (LeavingGoesOn()) {
     ClearBoard();
     CallAfter(CutUI::Instance(), 0.5f, TakeMid7);
   }

@@ -96,6 +96,8 @@ class ChatItemUI : public ConversationWindow {
   void OnChatEvent(int id);
   void DoEvent(int eventid);
   void OnLeaveCard();
+  // Closing the window now ends chapter 6.
+  bool LeavingGoesOn() const { return card_id_ == 617 && b_the6specil; }
   static void TakeMid7();
 
   const ChatCfg* nowchatcfg = nullptr;
