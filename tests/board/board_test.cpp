@@ -58,8 +58,9 @@ void List(const std::vector<Row>& rows, std::map<int, const Row*>& by_id) {
 
 }  // namespace
 
-BoardTest::BoardTest()
-    : cards_(ParseTable<ClueItemCfg>(kCards)),
+BoardTest::BoardTest(EngineOptions options)
+    : EngineTest(std::move(options)),
+      cards_(ParseTable<ClueItemCfg>(kCards)),
       labels_(ParseTable<LabelItemCfg>(kLabels)),
       documents_(ParseTable<LetterItemDataCfg>(kDocuments)) {
   ResetSingletons();

@@ -19,7 +19,7 @@ class BoardTest : public EngineTest {
  protected:
   static constexpr int kPlain = 10, kThought = 11, kLetter = 206, kTwoLinks = 13;
 
-  BoardTest();
+  explicit BoardTest(EngineOptions options = {});
 
   // These wait until the unit has faded in.
   Handle<ClueItem> Card(int id, Vec3 pos = kFreeSlot);
@@ -30,6 +30,8 @@ class BoardTest : public EngineTest {
   void SetTasks(std::string_view table);
 
   static Vec2 Where(Handle<ItemUnit> unit) { return Vec2(unit->node().WorldPosition()); }
+  // What the unit's frame covers of the canvas.
+  static Rect Face(Handle<ItemUnit> unit) { return unit->SelectImg->node().WorldRect(); }
   static std::vector<int> Ids(const UnitItemManager::Units& units);
   // Units that can be seen, registered or not.
   int UnitsOnBoard() const;

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
+#include <glm/common.hpp>
 #include <random>
 
 #include "board_test.h"
+#include "engine/app/screen.h"
 #include "scenes/kit/kit.h"
 #include "shell/state/game_manager.h"
 #include "story/events/game_event.h"
@@ -11,6 +15,42 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Registry = BoardTest;
+
+// With the badge of a card or the "new" mark of a label.
+Rect Covered(Handle<ItemUnit> unit) {
+  Rect face = unit->SelectImg->node().WorldRect();
+  face.max.y += 26;
+  return face;
+}
+
+bool Crosses(const Line& thread, const Rect& area) {
+  const Vec2 from(thread.Aitem->WorldPosition()), to(thread.Bitem->WorldPosition());
+  for (int step = 0; step <= 400; ++step) {
+    if (area.Contains(Lerp(from, to, step / 400.f))) return true;
+  }
+  return false;
+}
+
+// The units and threads that `unit` lies on, as "card 10" or "thread 3"; empty when it lies clear.
+std::vector<std::string> Clashes(const UnitItemManager& board, const LineUnitManager& threads, Handle<ItemUnit> unit) {
+  std::vector<std::string> clashes;
+  for (const Handle<Node>& parent : {board.ClueItemParentTr, board.LabelItemParentTr}) {
+    for (const Handle<ItemUnit>& other : parent->GetAllInChildren<ItemUnit>()) {
+      if (other == unit || other->Leaving() || !Covered(other).Overlaps(Covered(unit))) continue;
+      clashes.push_back(fmt::format("{} {}", parent == board.ClueItemParentTr ? "card" : "label", other->ID));
+    }
+  }
+  for (std::size_t i = 0; i < threads.lines.size(); ++i) {
+    if (Crosses(*threads.lines[i], unit->SelectImg->node().WorldRect())) clashes.push_back(fmt::format("thread {}", i));
+  }
+  // Below the menu's buttons, on the screen.
+  const Vec2 half = screen::CanvasSize() / 2.f;
+  const Rect face = Covered(unit);
+  if (!Rect{-half, half - Vec2(0, 130)}.Contains(face.min) || !Rect{-half, half - Vec2(0, 130)}.Contains(face.max)) {
+    clashes.push_back("the edge");
+  }
+  return clashes;
+}
 
 TEST_F(Registry, TheFullestBoardLiesApartOnScreenAndBelowTheButtons) {
   std::vector<Rect> faces;
@@ -32,6 +72,61 @@ TEST_F(Registry, TheFullestBoardLiesApartOnScreenAndBelowTheButtons) {
   }
 }
 
+// On every screen that the routes are played on.
+class Placement : public BoardTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  Placement() : BoardTest({.screen_size = GetParam()}) {}
+
+  // Lists the unit under a key of its own, since several share an id.
+  template <class T>
+  Handle<T> Keep(UnitItemManager::Units& units, Handle<T> unit) {
+    units.erase(unit->ID);
+    units[1000 + kept_++] = unit;
+    return unit;
+  }
+
+ private:
+  int kept_ = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, Placement,
+                         testing::Values(Vec2(1920, 1080), Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+TEST_P(Placement, ANewUnitLiesOnNoUnitAndNoThread) {
+  // Threads from the first cards to labels near the bottom corners cross the middle, where labels are laid first.
+  const Vec3 corners[] = {{-560, -330, 0}, {560, -330, 0}, {-300, -360, 0}, {330, -300, 0}};
+  for (const Vec3& corner : corners) {
+    const auto card = Keep(board->ClueItemsDic, board->CreatClueItem(kPlain));
+    threads->CreatLineUnit(Keep(board->LabelItemsDic, board->CreatLabelItem(201, corner)), card);
+  }
+  Wait(1);
+  for (int i = 0; i < 12; ++i) {
+    const auto label = Keep(board->LabelItemsDic, board->CreatLabelItem(i % 2 ? 201 : 302));
+    EXPECT_THAT(Clashes(*board, *threads, label), IsEmpty()) << "label " << i;
+  }
+  for (int i = 0; i < 4; ++i) {
+    const auto card = Keep(board->ClueItemsDic, board->CreatClueItem(kPlain));
+    EXPECT_THAT(Clashes(*board, *threads, card), IsEmpty()) << "card " << i;
+  }
+}
+
+TEST_P(Placement, NewLabelsReachEveryEdgeOfTheScreenBeforeTheyPileUp) {
+  Rect reached{Vec2(1e6f), Vec2(-1e6f)};
+  int laid = 0;
+  for (; laid < 150; ++laid) {
+    const auto label = Keep(board->LabelItemsDic, board->CreatLabelItem(302));
+    if (!Clashes(*board, *threads, label).empty()) break;
+    const Rect face = Covered(label);
+    reached = {glm::min(reached.min, face.min), glm::max(reached.max, face.max)};
+  }
+  const Vec2 half = screen::CanvasSize() / 2.f;
+  EXPECT_GT(laid, 30);
+  EXPECT_LT(reached.min.x, -half.x * 0.85f);
+  EXPECT_GT(reached.max.x, half.x * 0.85f);
+  EXPECT_LT(reached.min.y, -half.y * 0.85f) << "the bottom";
+}
+
 TEST_F(Registry, ASlotIsTakenWhileCoveredOrUntilItsUnitHasFaded) {
   board->ClueBorns.resize(3);
   EXPECT_EQ(Card(1, board->ClueBorns[0]->LocalPosition())->AcquireBorn, ItemUnit::kNoSlot);
@@ -39,10 +134,12 @@ TEST_F(Registry, ASlotIsTakenWhileCoveredOrUntilItsUnitHasFaded) {
 
   board->DestroyClueItem(2);
   EXPECT_EQ(board->CreatClueItem(2)->AcquireBorn, 2);
-  // With no slot left, the one that is being vacated is better than a pile.
-  EXPECT_EQ(Card(3)->AcquireBorn, 1);
-  EXPECT_EQ(Card(kPlain)->AcquireBorn, 0);
-  EXPECT_THAT(board->AlreadyClueBorns, ElementsAre(2, 1, 0));
+  // With no slot left, a free place off the slots is better than a pile.
+  const auto third = Card(3);
+  EXPECT_EQ(third->AcquireBorn, ItemUnit::kNoSlot);
+  for (const int id : {1, 2}) EXPECT_FALSE(Face(third).Overlaps(Face(board->FindClueUnit(id)))) << id;
+  EXPECT_EQ(Card(kPlain)->AcquireBorn, 1);
+  EXPECT_THAT(board->AlreadyClueBorns, ElementsAre(2, 1));
 }
 
 TEST_F(Registry, ClearingSparesWhatIsNamedAndLeavesNothingElse) {
@@ -84,6 +181,18 @@ TEST_F(Registry, LabelsMergeAndAreSwallowed) {
   Wait(2);
   EXPECT_TRUE(done);
   EXPECT_EQ(UnitsOnBoard(), 0);
+}
+
+TEST_F(Registry, AMergedLabelLandsBetweenItsHalvesUnlessThatIsTaken) {
+  // A card stands where the two meet, and a thread runs through.
+  const auto card = Card(kPlain, {100, 100, 0});
+  Link(Card(3, {100, 320, 0}), Label(305, {100, -120, 0}));
+  board->CreatLabelItemHaveAm(303, Label(201, {-120, 100, 0}), Label(202, {320, 100, 0}));
+  Wait(1);
+  const Handle<ItemUnit> merged = board->FindLabelUnit(303);
+  ASSERT_TRUE(merged);
+  EXPECT_THAT(Clashes(*board, *threads, merged), IsEmpty());
+  EXPECT_LT(Length(Vec2(merged->node().LocalPosition()) - Vec2(100, 100)), 200) << "near where they met";
 }
 
 TEST_F(Registry, ChangingIdsNeverLeavesAStray) {

@@ -20,6 +20,8 @@ class StoryTest : public GameTest {
  protected:
   using Ids = std::vector<int>;
 
+  using GameTest::GameTest;
+
   void SetBoard(int chapter, const Ids& cards = {}, const Ids& labels = {}) {
     // There is no chapter 0, so the scene starts without a set-up.
     Game().EnterChapter(0);

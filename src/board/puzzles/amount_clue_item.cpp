@@ -11,7 +11,6 @@ namespace dravok {
 namespace {
 
 constexpr int kHandleLabel = 601;
-constexpr Vec3 kHandleRest{-200, 0, 0};
 
 }  // namespace
 

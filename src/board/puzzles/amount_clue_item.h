@@ -10,7 +10,11 @@ class AmountLabelItem;
 // is linked to the card takes that share.
 class AmountClueItem : public DialCard {
  public:
-  AmountClueItem() : DialCard(150, 0.25f) {}
+  // How far the handle stands from the card's centre, and where a new dial's handle rests.
+  static constexpr float kHandleLength = 150;
+  static constexpr Vec3 kHandleRest{-200, 0, 0};
+
+  AmountClueItem() : DialCard(kHandleLength, 0.25f) {}
 
   Handle<Text> AmountText;
   float percentage = 0;

@@ -10,7 +10,7 @@ namespace dravok {
 // trail behind, and the hands then return to what they showed.
 class DialCard : public ClueItem {
  public:
-  // The room around the card, for its scale, in which no new unit is laid.
+  // The room around the card, for its scale and its hands, in which the registry lays no other unit.
   Handle<Node> kept_clear;
 
   void OnDragBegin() override;

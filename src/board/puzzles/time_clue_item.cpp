@@ -12,9 +12,6 @@ namespace {
 
 constexpr int kHourHandLabel = 308;
 constexpr int kMinuteHandLabel = 309;
-// A new clock shows 01:45.
-constexpr Vec3 kHourHandRest{120, 120, 0};
-constexpr Vec3 kMinuteHandRest{-250, -20, 0};
 
 }  // namespace
 

@@ -9,7 +9,12 @@ class TimeLabelItem;
 // The clock card. The time that its two hands show decides what some documents say.
 class TimeClueItem : public DialCard {
  public:
-  TimeClueItem() : DialCard(200, 1) {}
+  // How far the hands stand from the card's centre, and where a new clock's hands rest: it shows 01:45.
+  static constexpr float kHandLength = 200;
+  static constexpr Vec3 kHourHandRest{120, 120, 0};
+  static constexpr Vec3 kMinuteHandRest{-250, -20, 0};
+
+  TimeClueItem() : DialCard(kHandLength, 1) {}
 
   Handle<Text> TimeText;
   int hour = 0;

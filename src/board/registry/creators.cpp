@@ -33,14 +33,14 @@ Handle<T> Spawn(const std::string& path, Handle<Node> parent) {
 
 }  // namespace
 
-void UnitItemManager::Place(ItemUnit& unit, Vec3 pos, const std::vector<Handle<Node>>& slots, std::vector<int>& used) {
-  const int slot = IsFreeSlot(pos) ? GetBorn(slots, used) : ItemUnit::kNoSlot;
-  unit.node().SetLocalPosition(slot == ItemUnit::kNoSlot ? pos : slots.at(slot)->LocalPosition());
-  unit.SetAcquireBorn(slot);
-}
-
-Vec3 UnitItemManager::WithRoomAround(Vec3 pos) const {
-  return IsFreeSlot(pos) && !Covered(*ClueBorns.back()) ? ClueBorns.back()->LocalPosition() : pos;
+void UnitItemManager::Place(ItemUnit& unit, Vec3 pos, Laying laying, const std::vector<Handle<Node>>& slots,
+                            std::vector<int>& used) {
+  Spot spot{pos, ItemUnit::kNoSlot};
+  if (laying == Laying::kNearest) spot = FreePlace(unit, Vec2(pos), slots, used, false);
+  if (laying == Laying::kAsGiven && IsFreeSlot(pos)) spot = FreePlace(unit, std::nullopt, slots, used, false);
+  if (spot.slot != ItemUnit::kNoSlot) used.push_back(spot.slot);
+  unit.node().SetLocalPosition(spot.position);
+  unit.SetAcquireBorn(spot.slot);
 }
 
 // --- Cards
@@ -48,15 +48,16 @@ Vec3 UnitItemManager::WithRoomAround(Vec3 pos) const {
 void UnitItemManager::Deal(ItemUnit& card) {
   ClueItemsDic.emplace(card.ID, card);
   card.OnCreat();
-  card.node().SetScale(vector1);
   MsgManager::Instance()->SendMessage(MSGInfo::NEWEVENT);
 }
 
+// The unit is given its scale and its contents first, since its place depends on its size.
 template <class T>
-Handle<T> UnitItemManager::CreateCard(const std::string& path, int id, Vec3 pos) {
+Handle<T> UnitItemManager::CreateCard(const std::string& path, int id, Vec3 pos, Laying laying) {
   const Handle<T> card = Spawn<T>(path, ClueItemParentTr);
-  Place(*card, pos, ClueBorns, AlreadyClueBorns);
+  card->node().SetScale(vector1);
   card->Init(id, false);
+  Place(*card, pos, laying, ClueBorns, AlreadyClueBorns);
   Deal(*card);
   return card;
 }
@@ -66,12 +67,15 @@ Handle<ClueItem> UnitItemManager::CreatClueItem(int id, Vec3 pos) {
   return CreateCard<ClueItem>("Item/ClueItem", id, pos);
 }
 
+// A clock or a dial needs room for its hands, which the middle of the board, its last slot, has most of.
 Handle<TimeClueItem> UnitItemManager::CreatTimeClueItem(int id, Vec3 pos) {
-  return CreateCard<TimeClueItem>("Item/TimeClueItem", id, WithRoomAround(pos));
+  if (!IsFreeSlot(pos)) return CreateCard<TimeClueItem>("Item/TimeClueItem", id, pos);
+  return CreateCard<TimeClueItem>("Item/TimeClueItem", id, Vec3(SlotPlace(*ClueBorns.back()), 0), Laying::kNearest);
 }
 
 Handle<AmountClueItem> UnitItemManager::CreateAmountClueItem(int id, Vec3 pos) {
-  return CreateCard<AmountClueItem>("Item/AmountClueItem", id, WithRoomAround(pos));
+  if (!IsFreeSlot(pos)) return CreateCard<AmountClueItem>("Item/AmountClueItem", id, pos);
+  return CreateCard<AmountClueItem>("Item/AmountClueItem", id, Vec3(SlotPlace(*ClueBorns.back()), 0), Laying::kNearest);
 }
 
 Handle<QuestionClueItem> UnitItemManager::CreatQuestionClueItem(int id, const std::string& content, Vec3 pos) {
@@ -85,9 +89,10 @@ Handle<CombinationItem> UnitItemManager::CreateCombinationItem(int id, const std
   const Handle<Node> made = ResourceManager::AllocObjectSync("Item/CombinationItem");
   made->SetParent(ClueItemParentTr);
   const auto chip = made->Get<CombinationItem>();
-  Place(*chip, pos, ClueBorns, AlreadyClueBorns);
+  chip->node().SetScale(vector1);
   chip->Init(id, false);
   chip->InitData(content);
+  Place(*chip, pos, Laying::kAsGiven, ClueBorns, AlreadyClueBorns);
   Deal(*chip);
   return chip;
 }
@@ -107,7 +112,7 @@ Handle<ClueScheduleItem> UnitItemManager::CreatClueScheduleItem(Vec3 pos) {
 Handle<StoneClueItem> UnitItemManager::CreatDravokItem(int id) {
   if (ClueItemsDic.contains(id)) throw std::logic_error("the stone is on the board already");
   const auto stone = Spawn<StoneClueItem>("Item/DravokItem", ClueItemParentTr);
-  stone->node().SetLocalPosition(Vec3(0, 0, 0));
+  stone->node().SetLocalPosition(Vec3(0, 0, 0)).SetScale(vector1);
   stone->Init(id, false);
   Deal(*stone);
   return stone;
@@ -127,21 +132,26 @@ Handle<ClueItem> UnitItemManager::GiveClue(int id, Vec3 pos) {
 // --- Labels
 
 Handle<LabelItem> UnitItemManager::CreatLabelItem(int id, Vec3 pos, const std::string& poolname, bool havanew) {
+  return LayLabel(id, pos, Laying::kAsGiven, poolname, havanew);
+}
+
+Handle<LabelItem> UnitItemManager::LayLabel(int id, Vec3 pos, Laying laying, const std::string& poolname,
+                                            bool havanew) {
   const auto label = Spawn<LabelItem>(poolname.empty() ? "Item/LabelItem" : poolname, LabelItemParentTr);
   DebugEX::Log("创建Labelitem ", id);
-  Place(*label, pos, LabelBorns, AlreadyLabelBorns);
-  label->Init(id, false);
-  LabelItemsDic[id] = label;
-  label->havanew = havanew;
-  label->OnCreat();
   label->node().SetScale(vector2);
+  label->havanew = havanew;
+  label->Init(id, false);
+  Place(*label, pos, laying, LabelBorns, AlreadyLabelBorns);
+  LabelItemsDic[id] = label;
+  label->OnCreat();
   MsgManager::Instance()->SendMessage(MSGInfo::NEWITEM);
   return label;
 }
 
 Handle<LabelItem> UnitItemManager::CreatLabelItem(int id, Handle<ItemUnit> item1, Handle<ItemUnit> item2) {
   const Vec2 between((item1->node().WorldPosition() + item2->node().WorldPosition()) * 0.5f);
-  return CreatLabelItem(id, Vec3(LabelItemParentTr->WorldToLocal(between), 0));
+  return LayLabel(id, Vec3(LabelItemParentTr->WorldToLocal(between), 0), Laying::kNearest, "", true);
 }
 
 Handle<LabelItem> UnitItemManager::CreatLabelItem(int id, Handle<ItemUnit> item) {

@@ -15,9 +15,6 @@
 namespace dravok {
 namespace {
 
-// The memory panel and the menu's buttons lie over the top of the board.
-constexpr float kButtonRowHeight = 130;
-
 // Moves a unit with its lines.
 Tween Carry(ItemUnit& unit, Vec3 to, float seconds) {
   unit.UpdateLine(true);
@@ -52,7 +49,7 @@ void UnitItemManager::CreatLabelItemHaveAm(int id, Handle<ItemUnit> item1, Handl
   Carry(*item2, middle, 0.3f).OnComplete(this, [this, id, item1, item2, middle] {
     DestroyUnit(item1);
     DestroyUnit(item2);
-    GiveLabel(id, middle);
+    if (!HasLabel(id)) LayLabel(id, middle, Laying::kNearest, "", true);
   });
 }
 
@@ -110,9 +107,11 @@ void UnitItemManager::ResetItemPostions() {
 
 void UnitItemManager::Rehouse(ItemUnit& unit) {
   const bool label = unit.node().Parent() == LabelItemParentTr;
-  const std::vector<Handle<Node>>& slots = label ? LabelBorns : ClueBorns;
-  unit.SetAcquireBorn(GetBorn(slots, label ? AlreadyLabelBorns : AlreadyClueBorns));
-  unit.BornPostion = slots.at(unit.AcquireBorn)->LocalPosition();
+  std::vector<int>& used = label ? AlreadyLabelBorns : AlreadyClueBorns;
+  const Spot spot = FreePlace(unit, std::nullopt, label ? LabelBorns : ClueBorns, used, true);
+  if (spot.slot != ItemUnit::kNoSlot) used.push_back(spot.slot);
+  unit.SetAcquireBorn(spot.slot);
+  unit.BornPostion = spot.position;
 }
 
 void UnitItemManager::SetSize(int val) {

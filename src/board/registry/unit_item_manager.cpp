@@ -2,15 +2,22 @@
 #include "board/registry/unit_item_manager.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
+#include <iterator>
+#include <map>
 
+#include "board/drag_back_ground.h"
+#include "board/lines/line.h"
 #include "board/lines/line_unit_manager.h"
 #include "board/puzzles/dial_card.h"
+#include "board/registry/place_finder.h"
 #include "board/units/label_item.h"
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
 #include "framework/debug/debug_ex.h"
 #include "shell/host/game_base.h"
 #include "story/events/game_event.h"
+#include "story/typing/take_item_ui.h"
 
 namespace dravok {
 namespace {
@@ -31,15 +38,6 @@ void DestroyAllBut(Units& units, const std::vector<int>& kept) {
     if (unit) unit->Recycle();
     units.erase(id);
   }
-}
-
-bool Covers(const Units& units, const Rect& area) {
-  return std::ranges::any_of(units, [&](const auto& entry) {
-    const Handle<ItemUnit>& unit = entry.second;
-    if (!unit) return false;
-    const Handle<DialCard> dial = unit.As<DialCard>();
-    return (dial ? *dial->kept_clear : unit->SelectImg->node()).WorldRect().Overlaps(area);
-  });
 }
 
 void Release(std::vector<int>& used, int slot) {
@@ -127,21 +125,95 @@ void UnitItemManager::DestroyAllItem() {
   }
 }
 
-// --- Spawn slots
+// --- Spawn slots and free places
 
-bool UnitItemManager::Covered(const Node& slot) const {
-  return Covers(ClueItemsDic, slot.WorldRect()) || Covers(LabelItemsDic, slot.WorldRect());
+Rect UnitItemManager::Reach(const Rect& screen, float scale) {
+  const Vec2 low = screen.min + Vec2(kEdgeMargin), high = screen.max - Vec2(kEdgeMargin, kButtonRowHeight);
+  return {low / scale, high / scale};
 }
 
-int UnitItemManager::GetBorn(const std::vector<Handle<Node>>& Borns, std::vector<int>& alreay) const {
-  // Failing a free slot, one that only looks free: its unit is fading out or has been dragged away.
-  std::optional<int> free, vacated;
-  for (int slot = 0; slot < std::ssize(Borns) && !free; ++slot) {
-    if (Covered(*Borns[slot])) continue;
-    if (std::ranges::count(alreay, slot) == 0) free = slot;
-    if (!vacated) vacated = slot;
+Vec2 UnitItemManager::SlotPlace(const Node& slot) const {
+  const Vec2 laid(slot.LocalPosition());
+  if (SlotsFrame.Empty()) return laid;
+  const Rect reach = Reach(node().LocalRect(), UnitItemParent->Scale().x);
+  return reach.min + (laid - SlotsFrame.min) / SlotsFrame.Size() * reach.Size();
+}
+
+Vec2 UnitItemManager::InUnitsPlane(Vec3 world) const { return UnitItemParent->WorldToLocal(Vec2(world)); }
+
+Rect UnitItemManager::InUnitsPlane(const Rect& world) const {
+  const Vec2 low = UnitItemParent->WorldToLocal(world.min), high = UnitItemParent->WorldToLocal(world.max);
+  return {glm::min(low, high), glm::max(low, high)};
+}
+
+Rect UnitItemManager::Footprint(const ItemUnit& unit) const {
+  Rect covered = InUnitsPlane(unit.SelectImg->node().WorldRect());
+  const auto take = [&](const Handle<Node>& part) {
+    if (!part) return;
+    const Rect more = InUnitsPlane(part->WorldRect());
+    covered = {glm::min(covered.min, more.min), glm::max(covered.max, more.max)};
+  };
+  // A card's badge and a label's "new" mark stand over its top edge, and come and go.
+  if (const auto card = dynamic_cast<const ClueItem*>(&unit)) take(card->Stateobj);
+  if (const auto label = dynamic_cast<const LabelItem*>(&unit)) take(label->NewObj);
+  if (const auto dial = dynamic_cast<const DialCard*>(&unit)) take(dial->kept_clear);
+  const Vec2 at = InUnitsPlane(unit.node().WorldPosition());
+  return {covered.min - at, covered.max - at};
+}
+
+PlaceFinder UnitItemManager::Surroundings(const ItemUnit& unit, bool at_home) const {
+  PlaceFinder finder;
+  // The board's own plane is the screen's; the pan moves the units' plane in it, and the board size scales it.
+  const float scale = UnitItemParent->Scale().x;
+  const Vec2 panned = (at_home || !pan ? Vec2(0, 0) : Vec2(pan->rt->LocalPosition())) / scale;
+  const Rect reach = Reach(node().LocalRect(), scale);
+  finder.visible = {reach.min - panned, reach.max - panned};
+  if (const auto monologue = TakeItemUI::Instance()) {
+    const Rect passes = monologue->node().WorldRect();
+    finder.shaded = {node().WorldToLocal(passes.min) / scale - panned,
+                     node().WorldToLocal(passes.max) / scale - panned};
   }
-  return alreay.emplace_back(free.value_or(vacated.value_or(0)));
+
+  // Where each unit lies: after a reset, one that lies straight on the board goes back where it was laid.
+  std::map<const ItemUnit*, Vec2> places;
+  for (const Handle<Node>& parent : {ClueItemParentTr, LabelItemParentTr}) {
+    for (const Handle<ItemUnit>& other : parent->GetAllInChildren<ItemUnit>()) {
+      if (other.Get() == &unit || other->Leaving() || !other->node().ActiveInHierarchy()) continue;
+      const bool straight = other->node().Parent() == parent;
+      const Vec2 at = at_home && straight ? Vec2(other->BornPostion) : InUnitsPlane(other->node().WorldPosition());
+      const Rect covered = Footprint(*other);
+      finder.units.push_back({covered.min + at, covered.max + at});
+      // Lines are drawn from the units' own nodes.
+      places.emplace(other.Get(), at);
+    }
+  }
+  for (const Handle<Line>& line : LineUnitManager::Instance()->lines) {
+    if (!line) continue;
+    const auto from = places.find(line->itemA.Get()), to = places.find(line->itemB.Get());
+    if (from != places.end() && to != places.end()) finder.threads.push_back({from->second, to->second});
+  }
+  return finder;
+}
+
+UnitItemManager::Spot UnitItemManager::FreePlace(const ItemUnit& unit, std::optional<Vec2> near,
+                                                 const std::vector<Handle<Node>>& slots, const std::vector<int>& used,
+                                                 bool at_home) const {
+  const PlaceFinder finder = Surroundings(unit, at_home);
+  std::vector<Vec2> places;
+  std::vector<int> slot_of;
+  if (!near) {
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+      if (std::ranges::count(used, slot) > 0) continue;
+      places.push_back(SlotPlace(*slots[slot]));
+      slot_of.push_back(slot);
+    }
+  }
+  const Vec2 origin = near ? *near : slots.empty() ? Vec2(0, 0) : SlotPlace(*slots.front());
+  std::ranges::copy(finder.Around(origin), std::back_inserter(places));
+  // The slots are taken in their order, which leaves those under the monologue to the last.
+  const int chosen = finder.Choose(Footprint(unit), places, static_cast<int>(slot_of.size()));
+  if (chosen < 0) return {Vec3(origin, 0), ItemUnit::kNoSlot};
+  return {Vec3(places[chosen], 0), chosen < std::ssize(slot_of) ? slot_of[chosen] : ItemUnit::kNoSlot};
 }
 
 void UnitItemManager::RemoveAlreadClueBorn(int id) { Release(AlreadyClueBorns, id); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class ItemUnit;
 class LabelItem;
 class Line;
 class MailSideItem;
+class PlaceFinder;
 class QuestionClueItem;
 class RawImage;
 class ReportLabelItem;
@@ -38,7 +40,7 @@ struct VideoItemData;
 
 enum class ItemUnitType { Clue, Label };
 
-// As a creator's position: take a free spawn slot.
+// As a creator's position: take a free spawn slot, or failing one a free place.
 inline constexpr Vec3 kFreeSlot{0, 0, 0};
 
 // The registry of the board: the one place where cards, labels and side labels are made, found, given new ids and
@@ -49,9 +51,11 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
 
   std::map<int, const ClueItemCfg*> clueitemcfgs;
   std::map<int, const LabelItemCfg*> labelItemCfgs;
-  // The spawn slots, in the units' own plane. A slot's rectangle is the room that a unit needs there.
+  // The spawn slots, in the units' own plane, in the order in which they are taken. They are laid out over
+  // `SlotsFrame`, and spread or close up with what another screen or board size shows.
   std::vector<Handle<Node>> ClueBorns;
   std::vector<Handle<Node>> LabelBorns;
+  Rect SlotsFrame;
   Handle<Node> ClueItemParentTr;
   Handle<Node> LabelItemParentTr;
   // What is on the board, by id. A unit that is fading out is no longer listed.
@@ -143,8 +147,14 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   // Empties the board at a stroke, without a fade.
   void DestroyAllItem();
 
-  // --- Spawn slots. A slot is taken while it is listed in `alreay` or a unit covers it.
-  int GetBorn(const std::vector<Handle<Node>>& Borns, std::vector<int>& alreay) const;
+  // --- Spawn slots and free places. A unit that is given no position takes the first slot at which it lies clear of
+  // every other unit and thread, within what the screen shows; failing one, the free place nearest to the first slot.
+  // A slot stays taken while it is listed in the used list, until its unit has faded out.
+
+  // What a screen of `screen` (the board's own rectangle) shows of the units' plane at `scale`, unpanned.
+  static Rect Reach(const Rect& screen, float scale);
+  // Where a slot lies on this screen.
+  Vec2 SlotPlace(const Node& slot) const;
   void RemoveAlreadClueBorn(int id);
   void RemoveAlreadLabelBorn(int id);
 
@@ -152,7 +162,7 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   // Each arrival clears the board of that kind of unit, and darkens `target`.
   void MoveToTargetAndDestory(ItemUnitType type, Units items, Handle<ItemUnit> target);
   void MoveToTargetAndDestory(Handle<ItemUnit> item, Handle<ItemUnit> target, Action action);
-  // Merges two labels into label `id`.
+  // Merges two labels into label `id`, between them, or at the free place nearest to there.
   void CreatLabelItemHaveAm(int id, Handle<ItemUnit> item1, Handle<ItemUnit> item2);
   void RefreshClueItem(int id, int newid);
   void RefreshLabelItem(int id, int newid);
@@ -179,18 +189,38 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   void BackOnclick();
 
  private:
+  // The memory panel and the menu's buttons lie over the top of the board, and the corners' marks round its edges.
+  static constexpr float kButtonRowHeight = 130;
+  static constexpr float kEdgeMargin = 24;
+
   void Created() override;
 
-  void Place(ItemUnit& unit, Vec3 pos, const std::vector<Handle<Node>>& slots, std::vector<int>& used);
-  // A clock or a dial needs room for its hands: without a position it takes the middle slot, the last, if that is free.
-  Vec3 WithRoomAround(Vec3 pos) const;
-  // Makes a free slot the place that a reset sends the unit to.
+  // How a creator takes its position: as it is, unless it is `kFreeSlot`; or as a wish, for the free place nearest.
+  enum class Laying { kAsGiven, kNearest };
+  struct Spot {
+    Vec3 position;
+    int slot;
+  };
+
+  // Lays a unit that has been initialised, and so has its size.
+  void Place(ItemUnit& unit, Vec3 pos, Laying laying, const std::vector<Handle<Node>>& slots, std::vector<int>& used);
+  // The best place for `unit`: the nearest free one to `near`, or without it a free slot, or the free place nearest to
+  // the first slot. `at_home`: as the board will be after a reset, unpanned and with every unit at its `BornPostion`.
+  Spot FreePlace(const ItemUnit& unit, std::optional<Vec2> near, const std::vector<Handle<Node>>& slots,
+                 const std::vector<int>& used, bool at_home) const;
+  // What lies on the board around `unit`, and what the screen shows of it.
+  PlaceFinder Surroundings(const ItemUnit& unit, bool at_home) const;
+  // What `unit` covers, with its badge or "new" mark and a dial's room, in the units' plane around its position.
+  Rect Footprint(const ItemUnit& unit) const;
+  Rect InUnitsPlane(const Rect& world) const;
+  Vec2 InUnitsPlane(Vec3 world) const;
+  // Makes a free place the one that a reset sends the unit to.
   void Rehouse(ItemUnit& unit);
-  bool Covered(const Node& slot) const;
   // Registers and announces a card that has been placed and initialised.
   void Deal(ItemUnit& card);
   template <class T>
-  Handle<T> CreateCard(const std::string& path, int id, Vec3 pos);
+  Handle<T> CreateCard(const std::string& path, int id, Vec3 pos, Laying laying = Laying::kAsGiven);
+  Handle<LabelItem> LayLabel(int id, Vec3 pos, Laying laying, const std::string& poolname, bool havanew);
   void DestroyUnit(Handle<ItemUnit> unit);
 };
 

@@ -5,6 +5,7 @@
 #include "board/drag_back_ground.h"
 #include "board/lines/line_unit_manager.h"
 #include "board/registry/unit_item_manager.h"
+#include "engine/app/screen.h"
 #include "engine/widgets/raw_image.h"
 #include "scenes/board/unit_bodies.h"
 #include "scenes/kit/kit.h"
@@ -21,7 +22,8 @@ constexpr int kUsualSize = 1;
 constexpr Color kDeepWash = Color::Hex(0x46307A, 0.2f);
 constexpr Color kLamplight = Color::Hex(0x6F93B8, 0.07f);
 
-// Five columns, each wide enough for the longest title, filled from the middle outward. The first cards form an arc and
+// The slots fill what the canvas shows of the board at the usual size. Five columns, each wide enough for the longest
+// title, filled from the middle outward. The first cards form an arc and
 // the first labels a row, with room for the threads between them. The very middle comes last, for the stone and the
 // clock, and so does the bottom, where the monologue passes.
 constexpr Vec2 kCardSlots[] = {
@@ -81,6 +83,8 @@ UnitItemManager& BuildBoard(Node& layer) {
   Node& slots = AddPlane(units, "Slots").SetActive(false);
   board.ClueBorns = AddSlots(slots, kCardSlots, kCardSize);
   board.LabelBorns = AddSlots(slots, kLabelSlots, kLabelRoom);
+  board.SlotsFrame = UnitItemManager::Reach({-screen::kDesignSize / 2.f, screen::kDesignSize / 2.f},
+                                            GameManager::UnitSizeVal[kUsualSize]);
 
   AddPlane(units, "Lines").Add<LineUnitManager>().colors = {theme::kThread, theme::kAccent};
   board.ClueItemParentTr = AddPlane(units, "Cards");

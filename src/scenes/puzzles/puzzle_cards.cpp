@@ -1,4 +1,5 @@
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "board/puzzles/amount_clue_item.h"
 #include "board/puzzles/combination_item.h"
@@ -20,7 +21,8 @@ struct Scale {
   std::vector<int> numbers;
 };
 
-void AddScale(DialCard& card, const Scale& scale) {
+// Returns the plate that the scale is drawn on.
+const Node& AddScale(DialCard& card, const Scale& scale) {
   const auto on_circle = [](float degrees, float radius) {
     return Vec2(std::sin(degrees / kDegreesPerRadian), std::cos(degrees / kDegreesPerRadian)) * radius;
   };
@@ -28,7 +30,6 @@ void AddScale(DialCard& card, const Scale& scale) {
   Image& plate = AddShape(card.node(), "Scale", At({0, 0}, {across, across}), theme::kPanel.WithAlpha(0.45f), across);
   Node& ring = plate.SetBorder(3, theme::kDim).node();
   ring.SendToBack();
-  card.kept_clear = AddBox(ring, "Clear", At({0, 0}, {290, 290}));
 
   const int ticks_between = scale.ticks / static_cast<int>(scale.numbers.size());
   for (int i = 0; i < scale.ticks; ++i) {
@@ -42,6 +43,21 @@ void AddScale(DialCard& card, const Scale& scale) {
     AddText(ring, "Number", At(on_circle(degrees, scale.radius - 32), {40, 30}), theme::kCaption.Sized(19),
             std::to_string(scale.numbers[i / ticks_between]));
   }
+  return ring;
+}
+
+// The room that the registry lays no new unit in: the card's scale, the circle in which its hands turn, and where
+// they rest on a new card. A hand is a short label, which reaches this far from its centre.
+void KeepClear(DialCard& card, const Node& plate, float hand_length, std::initializer_list<Vec3> rests) {
+  constexpr Vec2 kHandReach{45, 25};
+  Rect room{-plate.Size() * 0.5f, plate.Size() * 0.5f};
+  const auto take = [&room](Vec2 centre, Vec2 half) {
+    room.min = glm::min(room.min, centre - half);
+    room.max = glm::max(room.max, centre + half);
+  };
+  take({0, 0}, Vec2(hand_length) + kHandReach);
+  for (const Vec3& rest : rests) take(Vec2(rest), kHandReach);
+  card.kept_clear = AddBox(card.node(), "Clear", At(room.Center(), room.Size()));
 }
 
 // The card shows its reading large, with its title above.
@@ -57,13 +73,17 @@ Text& BuildReadout(ClueItem& card) {
 void BuildClock(Node& node) {
   auto& clock = node.Add<TimeClueItem>();
   clock.TimeText = BuildReadout(clock);
-  AddScale(clock, {.radius = 165, .ticks = 60, .first_degrees = 0, .numbers = {12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
+  const Node& plate = AddScale(
+      clock, {.radius = 165, .ticks = 60, .first_degrees = 0, .numbers = {12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
+  KeepClear(clock, plate, TimeClueItem::kHandLength, {TimeClueItem::kHourHandRest, TimeClueItem::kMinuteHandRest});
 }
 
 void BuildDial(Node& node) {
   auto& dial = node.Add<AmountClueItem>();
   dial.AmountText = BuildReadout(dial);
-  AddScale(dial, {.radius = 135, .ticks = 30, .first_degrees = -90, .numbers = {0, 5, 10, 15, 20, 25}});
+  const Node& plate =
+      AddScale(dial, {.radius = 135, .ticks = 30, .first_degrees = -90, .numbers = {0, 5, 10, 15, 20, 25}});
+  KeepClear(dial, plate, AmountClueItem::kHandleLength, {AmountClueItem::kHandleRest});
 }
 
 void BuildChip(Node& node) {

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "board/lines/line_unit_manager.h"
 #include "board/puzzles/amount_clue_item.h"
 #include "board/puzzles/puzzle_test.h"
@@ -79,6 +83,49 @@ TEST_F(Clock, NoNewLabelIsLaidOnItsScale) {
   for (const int id : {304, 310, 311, 312, 314, 316, 317, 318}) {
     EXPECT_GT(Length(Board().CreatLabelItem(id)->node().LocalPosition() - card->LocalPosition()), 200) << id;
   }
+}
+
+// On every screen that the routes are played on.
+class ClockAmongCards : public PuzzleTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  ClockAmongCards() : PuzzleTest({.screen_size = GetParam()}) {}
+
+  // Whatever other card the scale, or a hand, lies on.
+  static std::vector<int> Touched(const TimeClueItem& clock) {
+    const Rect scale = clock.node().Find("Scale")->WorldRect();
+    std::vector<int> touched;
+    for (const auto& [id, card] : Board().ClueItemsDic) {
+      if (id == clock.ID) continue;
+      Rect face = card->SelectImg->node().WorldRect();
+      face.max.y += 26;  // The badge.
+      const bool under_a_hand = std::ranges::any_of(clock.m_units, [&](const Handle<ItemUnit>& hand) {
+        return hand->SelectImg->node().WorldRect().Overlaps(face);
+      });
+      if (face.Overlaps(scale) || under_a_hand) touched.push_back(id);
+    }
+    return touched;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClockAmongCards,
+                         testing::Values(Vec2(1920, 1080), Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+TEST_P(ClockAmongCards, ItsScaleAndHandsClearTheCardsOfChapter3) {
+  // The cards of the chapter's start, two of which give way to the rooms behind the access desk, and the clock.
+  SetBoard(3, {302, 303, 301, 304});
+  for (const int id : {303, 304}) Board().DestroyClueItem(id);
+  for (const int id : {308, 309, 310}) Board().CreatClueItem(id);
+  const auto clock = Board().CreatTimeClueItem(311);
+  Wait(1);
+  EXPECT_THAT(Touched(*clock), testing::IsEmpty());
+}
+
+TEST_P(ClockAmongCards, ItsScaleAndHandsClearTheCardOfChapter6) {
+  SetBoard(6, {601});
+  const auto clock = Board().CreatTimeClueItem(602);
+  Wait(1);
+  EXPECT_THAT(Touched(*clock), testing::IsEmpty());
 }
 
 TEST_F(Clock, RunsOnPastTwelveWithoutTellingTheGame) {

@@ -10,6 +10,8 @@ namespace dravok {
 // The real game scene and tables, with only the units that a puzzle needs on the board.
 class PuzzleTest : public StoryTest {
  protected:
+  using StoryTest::StoryTest;
+
   static Vec2 Where(Handle<ItemUnit> unit) { return Vec2(unit->node().WorldPosition()); }
 
   // Drags a hand or a handle to an angle from its card, in degrees clockwise from the top.
