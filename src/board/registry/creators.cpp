@@ -36,8 +36,8 @@ Handle<T> Spawn(const std::string& path, Handle<Node> parent) {
 void UnitItemManager::Place(ItemUnit& unit, Vec3 pos, Laying laying, const std::vector<Handle<Node>>& slots,
                             std::vector<int>& used) {
   Spot spot{pos, ItemUnit::kNoSlot};
-  if (laying == Laying::kNearest) spot = FreePlace(unit, Vec2(pos), slots, used, false);
-  if (laying == Laying::kAsGiven && IsFreeSlot(pos)) spot = FreePlace(unit, std::nullopt, slots, used, false);
+  if (laying == Laying::kNearest) spot = GetBorn(unit, Vec2(pos), slots, used, false);
+  if (laying == Laying::kAsGiven && IsFreeSlot(pos)) spot = GetBorn(unit, std::nullopt, slots, used, false);
   if (spot.slot != ItemUnit::kNoSlot) used.push_back(spot.slot);
   unit.node().SetLocalPosition(spot.position);
   unit.SetAcquireBorn(spot.slot);

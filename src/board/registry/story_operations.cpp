@@ -108,7 +108,7 @@ void UnitItemManager::ResetItemPostions() {
 void UnitItemManager::Rehouse(ItemUnit& unit) {
   const bool label = unit.node().Parent() == LabelItemParentTr;
   std::vector<int>& used = label ? AlreadyLabelBorns : AlreadyClueBorns;
-  const Spot spot = FreePlace(unit, std::nullopt, label ? LabelBorns : ClueBorns, used, true);
+  const Spot spot = GetBorn(unit, std::nullopt, label ? LabelBorns : ClueBorns, used, true);
   if (spot.slot != ItemUnit::kNoSlot) used.push_back(spot.slot);
   unit.SetAcquireBorn(spot.slot);
   unit.BornPostion = spot.position;

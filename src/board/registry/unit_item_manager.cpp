@@ -195,9 +195,9 @@ PlaceFinder UnitItemManager::Surroundings(const ItemUnit& unit, bool at_home) co
   return finder;
 }
 
-UnitItemManager::Spot UnitItemManager::FreePlace(const ItemUnit& unit, std::optional<Vec2> near,
-                                                 const std::vector<Handle<Node>>& slots, const std::vector<int>& used,
-                                                 bool at_home) const {
+UnitItemManager::Spot UnitItemManager::GetBorn(const ItemUnit& unit, std::optional<Vec2> near,
+                                               const std::vector<Handle<Node>>& slots, const std::vector<int>& used,
+                                               bool at_home) const {
   const PlaceFinder finder = Surroundings(unit, at_home);
   std::vector<Vec2> places;
   std::vector<int> slot_of;

@@ -206,8 +206,8 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   void Place(ItemUnit& unit, Vec3 pos, Laying laying, const std::vector<Handle<Node>>& slots, std::vector<int>& used);
   // The best place for `unit`: the nearest free one to `near`, or without it a free slot, or the free place nearest to
   // the first slot. `at_home`: as the board will be after a reset, unpanned and with every unit at its `BornPostion`.
-  Spot FreePlace(const ItemUnit& unit, std::optional<Vec2> near, const std::vector<Handle<Node>>& slots,
-                 const std::vector<int>& used, bool at_home) const;
+  Spot GetBorn(const ItemUnit& unit, std::optional<Vec2> near, const std::vector<Handle<Node>>& slots,
+               const std::vector<int>& used, bool at_home) const;
   // What lies on the board around `unit`, and what the screen shows of it.
   PlaceFinder Surroundings(const ItemUnit& unit, bool at_home) const;
   // What `unit` covers, with its badge or "new" mark and a dial's room, in the units' plane around its position.
