@@ -35,6 +35,16 @@ TEST_F(GuideTest, TheGuideTakesOnlyItsNextStep) {
   EXPECT_EQ(Guide().Step, 8);
 }
 
+// The page and its next note speak of the board: they wait for a window that the player opened meanwhile.
+TEST_F(GuideTest, AGuidePageWaitsForTheWindowOverTheBoard) {
+  SetBoard(1, {2});
+  UnitUIManager::Instance()->OpenGuideUI(4);
+  ASSERT_TRUE(Play("open 2\nwait 1\npress @Frame/Close\nwait 1\nopen 2\nwait 3"));
+  EXPECT_EQ(Guide().Step, 5);
+  EXPECT_FALSE(Hints().node().ActiveSelf());
+  ASSERT_TRUE(Play("press @Frame/Close\nexpect text 连接线索\npress @Hints/Panel/Close\nexpect text 点击左上角"));
+}
+
 TEST_F(GuideTest, AnUnfinishedGuideStaysInChapter1) {
   SetBoard(1);
   UnitUIManager::Instance()->OpenGuideUI(3);

@@ -1,5 +1,7 @@
 #include "board/windows/unit_ui_manager.h"
 
+#include <utility>
+
 #include "board/banner/unlock_prompt_item.h"
 #include "board/units/clue_item.h"
 #include "board/units/label_item.h"
@@ -123,6 +125,15 @@ void UnitUIManager::OpenItemUI(Handle<ItemUIBase> itemUIBase, const Labels& data
   itemUIBase->InitData(id, item);
 }
 
+bool UnitUIManager::AnyWindowShown() const {
+  for (const Handle<ItemUIBase>& window :
+       {PassWordUI, ThinkItemUI, LetterItemUI, ChatItemUI, DravokUI, EmailItemUI, PassKeyItemUI, VideoItemUI,
+        RoleUnlockUI, UDiscItemUI, InferItemUI, SubwayItemUI, ReasonItemUI}) {
+    if (window && window->node().ActiveSelf()) return true;
+  }
+  return false;
+}
+
 void UnitUIManager::ShowBackdrop() { tween::ShowAndFade(BackGround->Get<CanvasGroup>(), 1); }
 
 void UnitUIManager::ClosePassWordUI() {
@@ -195,8 +206,21 @@ void UnitUIManager::OpenPop(const std::string& Title, const std::string& Content
 void UnitUIManager::ClosePop() { popWindowUI->OnClose(); }
 
 void UnitUIManager::OpenTipUI(int index, bool isguide) {
+  // A guide page speaks of the board, so it waits until the window over the board has gone, also one that the
+  // player opened meanwhile; otherwise the two fade across each other and the guide's next note runs ahead of it.
+  if (isguide && AnyWindowShown()) {
+    const bool waiting = pendingGuidePage >= 0;
+    pendingGuidePage = index;
+    if (!waiting) StartSequence(OpenGuideWhenClear());
+    return;
+  }
   Tipui->node().SetActive(true);
   isguide ? Tipui->OpenGuide(index) : Tipui->OpenTip();
+}
+
+Sequence UnitUIManager::OpenGuideWhenClear() {
+  while (AnyWindowShown()) co_await NextFrame{};
+  OpenTipUI(std::exchange(pendingGuidePage, -1), true);
 }
 
 void UnitUIManager::OpenGuideUI(int index) {

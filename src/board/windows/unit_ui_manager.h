@@ -69,6 +69,8 @@ class UnitUIManager : public SingleMono<UnitUIManager> {
   void OpenItemUI(Handle<ItemUIBase> itemUIBase, const Labels& data, int id, Handle<ClueItem> item);
   Handle<ItemUIBase> GetChatUI() const { return ChatItemUI; }
   Handle<ItemUIBase> GetUdiscUI() const { return UDiscItemUI; }
+  // A detail window is open, or still fading out.
+  bool AnyWindowShown() const;
 
   // These shut a window at once. In play, windows close through `ItemUIBase::Close`.
   void ClosePassWordUI();
@@ -104,9 +106,12 @@ class UnitUIManager : public SingleMono<UnitUIManager> {
   void OpenOnBackdrop(Handle<ItemUIBase> window, int id, const Labels& data, Handle<ClueItem> item);
   void ClosePanel(Handle<CanvasGroup> panel);
   Sequence PlayUnlockPrompt(std::string text, bool again);
+  Sequence OpenGuideWhenClear();
   void DestoryAllUI();
 
   RunningSequence unlockproptCo;
+  // The guide page that waits for the windows to close, or -1.
+  int pendingGuidePage = -1;
 };
 
 }  // namespace dravok
