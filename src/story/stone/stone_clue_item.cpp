@@ -46,6 +46,8 @@ void StoneClueItem::Init(int id, bool isthink) {
   spoken_ = false;
   returning_ = false;
   whiteStoneText->SetText(script::kWhiteStoneCaption);
+  // Sek learns the stone's name only by touching it, at the end of the first chapter; until then it has none.
+  if (GameBase::Instance()->Part == 1) SetMainText(script::kUnnamedStoneTitle);
 }
 
 void StoneClueItem::BtnOnClick() {
