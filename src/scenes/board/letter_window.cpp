@@ -19,10 +19,13 @@ constexpr theme::TextStyle kLetter{Font::kSerif, 36, theme::kPaper, 1.8f};
 constexpr Vec2 kButtonSize{220, 80};
 constexpr Vec2 kTabSize{-InquiryItem::kTabRestX, 60};
 
-Node& AddTab(Node& slot, std::string name, std::string caption, Color color, Color ink) {
-  Node& tab =
-      kit::AddShape(slot, std::move(name), At({InquiryItem::kTabRestX, 0}, kTabSize), color, theme::kRadius).node();
-  kit::AddText(tab, "Caption", Whole(), theme::kStrong.In(ink).Sized(28), std::move(caption));
+// A tab tells how the inquiry went and does nothing when tapped, so it is drawn as a stamp, not as a button.
+Node& AddTab(Node& slot, std::string name, std::string caption, Color color) {
+  Node& tab = kit::AddShape(slot, std::move(name), At({InquiryItem::kTabRestX, 0}, kTabSize), color, theme::kRadius)
+                  .SetOutline(3)
+                  .node();
+  tab.Add<CanvasGroup>().SetAlpha(0);
+  kit::AddText(tab, "Caption", Whole(), theme::kStrong.In(color).Sized(28), std::move(caption));
   return tab;
 }
 
@@ -33,8 +36,8 @@ InquiryItem& AddInquiry(Node& frame) {
   inquiry.SquareImg = inquiry.InquiryBtn->node().Get<Image>();
   // The tabs rest outside this slot, which hides them.
   Node& slot = kit::AddBox(node, "Tabs", At({-(kButtonSize.x + kTabSize.x) / 2 - 20, 0}, kTabSize)).SetMask(true);
-  inquiry.ErrorObj = AddTab(slot, "Error", "线索不足", theme::kThread, theme::kPaper);
-  inquiry.SuccessObj = AddTab(slot, "Success", "若有所思", theme::kFound, theme::kInk);
+  inquiry.ErrorObj = AddTab(slot, "Error", "线索不足", theme::kThread);
+  inquiry.SuccessObj = AddTab(slot, "Success", "若有所思", theme::kFound);
   return inquiry;
 }
 
