@@ -127,6 +127,24 @@ TEST_P(Placement, NewLabelsReachEveryEdgeOfTheScreenBeforeTheyPileUp) {
   EXPECT_LT(reached.min.y, -half.y * 0.85f) << "the bottom";
 }
 
+// The outer slots of a small board lie off the screen of a larger one: a reset must still bring every unit into sight,
+// or one out there could never be touched again.
+TEST_P(Placement, AResetShowsEveryUnitAfterTheBoardHasGrown) {
+  for (int i = 0; i < 40; ++i) Keep(board->LabelItemsDic, board->CreatLabelItem(302));
+  for (int i = 0; i < 10; ++i) Keep(board->ClueItemsDic, board->CreatClueItem(kPlain));
+  board->UnitItemParent->SetScale(GameManager::UnitSizeVal.back());
+  board->ResetItemPostions();
+  Wait(1);
+  const Vec2 half = screen::CanvasSize() / 2.f;
+  const Rect screen{-half, half};
+  for (const auto& units : {board->LabelItemsDic, board->ClueItemsDic}) {
+    for (const auto& [key, unit] : units) {
+      const Vec2 at(unit->node().WorldPosition());
+      EXPECT_TRUE(screen.Contains(at)) << "unit " << key << " at " << at.x << "," << at.y;
+    }
+  }
+}
+
 TEST_F(Registry, ASlotIsTakenWhileCoveredOrUntilItsUnitHasFaded) {
   board->ClueBorns.resize(3);
   EXPECT_EQ(Card(1, board->ClueBorns[0]->LocalPosition())->AcquireBorn, ItemUnit::kNoSlot);

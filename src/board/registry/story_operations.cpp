@@ -97,9 +97,10 @@ void UnitItemManager::ResetItemPostions() {
       const Handle<ItemUnit> unit = entry.second;
       // A chip that is docked in a card goes where the card goes.
       if (!unit || unit->node().Parent() != parent) continue;
-      // A save brings a unit back wherever the player left it, which may be far out on a panned board.
+      // A save brings a unit back wherever the player left it, which may be far out on a panned board; and a larger
+      // board size carries the outer slots off the screen.
       const bool lost = !in_reach.Contains(Vec2(unit->BornPostion * UnitItemParent->Scale()));
-      if (lost && unit->AcquireBorn == ItemUnit::kNoSlot) Rehouse(*unit);
+      if (lost) Rehouse(*unit);
       Carry(*unit, unit->BornPostion, 0.25f).OnComplete(unit, [unit] { unit->UpdateLine(false); });
     }
   }
@@ -108,6 +109,7 @@ void UnitItemManager::ResetItemPostions() {
 void UnitItemManager::Rehouse(ItemUnit& unit) {
   const bool label = unit.node().Parent() == LabelItemParentTr;
   std::vector<int>& used = label ? AlreadyLabelBorns : AlreadyClueBorns;
+  label ? RemoveAlreadLabelBorn(unit.AcquireBorn) : RemoveAlreadClueBorn(unit.AcquireBorn);
   const Spot spot = GetBorn(unit, std::nullopt, label ? LabelBorns : ClueBorns, used, true);
   if (spot.slot != ItemUnit::kNoSlot) used.push_back(spot.slot);
   unit.SetAcquireBorn(spot.slot);

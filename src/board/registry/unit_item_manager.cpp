@@ -166,9 +166,8 @@ PlaceFinder UnitItemManager::Surroundings(const ItemUnit& unit, bool at_home) co
   // The board's own plane is the screen's; the pan moves the units' plane in it, and the board size scales it.
   const float scale = UnitItemParent->Scale().x;
   const Vec2 panned = (at_home || !pan ? Vec2(0, 0) : Vec2(pan->rt->LocalPosition())) / scale;
-  // Only what a reset brings back into view: a unit laid beyond it would be lost once the board is panned back.
-  const Rect home = Reach(node().LocalRect(), scale);
-  finder.visible = home.Intersection({home.min - panned, home.max - panned});
+  const Rect reach = Reach(node().LocalRect(), scale);
+  finder.visible = {reach.min - panned, reach.max - panned};
   if (const auto monologue = TakeItemUI::Instance()) {
     const Rect passes = monologue->node().WorldRect();
     finder.shaded = {node().WorldToLocal(passes.min) / scale - panned,
@@ -199,33 +198,22 @@ PlaceFinder UnitItemManager::Surroundings(const ItemUnit& unit, bool at_home) co
 UnitItemManager::Spot UnitItemManager::GetBorn(const ItemUnit& unit, std::optional<Vec2> near,
                                                const std::vector<Handle<Node>>& slots, const std::vector<int>& used,
                                                bool at_home) const {
-  PlaceFinder finder = Surroundings(unit, at_home);
-  const Rect footprint = Footprint(unit);
-  const Vec2 origin = near ? *near : slots.empty() ? Vec2(0, 0) : SlotPlace(*slots.front());
-  const auto choose = [&]() -> Spot {
-    std::vector<Vec2> places;
-    std::vector<int> slot_of;
-    if (!near) {
-      for (int slot = 0; slot < std::ssize(slots); ++slot) {
-        if (std::ranges::count(used, slot) > 0) continue;
-        places.push_back(SlotPlace(*slots[slot]));
-        slot_of.push_back(slot);
-      }
+  const PlaceFinder finder = Surroundings(unit, at_home);
+  std::vector<Vec2> places;
+  std::vector<int> slot_of;
+  if (!near) {
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+      if (std::ranges::count(used, slot) > 0) continue;
+      places.push_back(SlotPlace(*slots[slot]));
+      slot_of.push_back(slot);
     }
-    std::ranges::copy(finder.Around(origin), std::back_inserter(places));
-    // The slots are taken in their order, which leaves those under the monologue to the last.
-    const int chosen = finder.Choose(footprint, places, static_cast<int>(slot_of.size()));
-    if (chosen < 0) return {Vec3(origin, 0), ItemUnit::kNoSlot};
-    return {Vec3(places[chosen], 0), chosen < std::ssize(slot_of) ? slot_of[chosen] : ItemUnit::kNoSlot};
-  };
-  const Spot spot = choose();
-  // A board panned far leaves little of its home in view: then the unit lies where a reset will show it.
-  const Rect home = Reach(node().LocalRect(), UnitItemParent->Scale().x);
-  const Vec2 at(spot.position);
-  const bool all_of_home = finder.visible.min == home.min && finder.visible.max == home.max;
-  if (all_of_home || finder.Clear({footprint.min + at, footprint.max + at})) return spot;
-  finder.visible = home;
-  return choose();
+  }
+  const Vec2 origin = near ? *near : slots.empty() ? Vec2(0, 0) : SlotPlace(*slots.front());
+  std::ranges::copy(finder.Around(origin), std::back_inserter(places));
+  // The slots are taken in their order, which leaves those under the monologue to the last.
+  const int chosen = finder.Choose(Footprint(unit), places, static_cast<int>(slot_of.size()));
+  if (chosen < 0) return {Vec3(origin, 0), ItemUnit::kNoSlot};
+  return {Vec3(places[chosen], 0), chosen < std::ssize(slot_of) ? slot_of[chosen] : ItemUnit::kNoSlot};
 }
 
 void UnitItemManager::RemoveAlreadClueBorn(int id) { Release(AlreadyClueBorns, id); }
