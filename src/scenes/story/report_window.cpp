@@ -40,6 +40,11 @@ void BuildSheet(WhiteReportItemUI& report) {
   report.ContentText =
       AddText(sheet, "Content", row(-160, 700), theme::kDocument.In(theme::kInk).Sized(29), "", anchor::kTopLeft);
   report.font_line_height = 1.85f;
+  // Printed at the foot of the form, clear of the monologue bubble below the sheet.
+  report.AnswerHint = AddText(sheet, "AnswerHint", At(anchor::kBottom, {0, 30}, {width, 36}),
+                              theme::kCaption.In(theme::kPencil), script::kReportAnswerHint, anchor::kLeft)
+                          .node()
+                          .SetActive(false);
   report.texttool = AddTypewriter(*report.ContentText);
 }
 

@@ -109,6 +109,7 @@ void WhiteReportItemUI::CreateAnswers(const std::vector<int>& ids, Vec2 column) 
     const float y = gaps == 0 ? 0 : Lerp(kAnswerOffsetY, -kAnswerOffsetY, static_cast<float>(i) / gaps);
     nowChooseitems.push_back(CreateLabel(ids[i], column + Vec2{0, y}));
   }
+  AnswerHint->SetActive(true);
 }
 
 Handle<ReportLabelItem> WhiteReportItemUI::CreateLabel(int id, Vec2 position) {
@@ -130,6 +131,7 @@ void WhiteReportItemUI::SubmitChoose(Handle<ReportLabelItem> answer) {
   board.RefreshLabelItem(nowmainitem->ID, answer->ID);
   for (const Handle<ReportLabelItem>& label : std::exchange(nowChooseitems, {})) board.DestroyLabelItem(label->ID);
   nowmainitem->OpenLock();
+  AnswerHint->SetActive(false);
 
   if (++partindex < std::ssize(nowrep)) {
     DoTake();
@@ -189,6 +191,7 @@ void WhiteReportItemUI::OnRecycle() {
 
 void WhiteReportItemUI::ClearSheet() {
   ContentText->SetText("");
+  AnswerHint->SetActive(false);
   for (const Handle<ReportSignItem>& sign : signs) {
     sign->Recycle();
     sign->node().SetActive(false);

@@ -14,7 +14,7 @@ const ReportPages kReport1{
     },
     {
         "##笔记\n"
-        "■■的日记\n",
+        "一本日记，署名的地方被涂黑了。\n",
         "1月9日　又梦见灯塔。有位老先生在上面喊人。\n"
         "1月30日　下班路上捡了一块石头，很圆，洗干净了。\n"
         "2月11日　问了同事，都说没听见。可他们也在捡。\n"
@@ -295,5 +295,7 @@ const std::string kReportSubtitle = "NLab · C338 · 记录员 R";
 const Lines kReportInstruction{
     "将选项拖动到问题上面即可",
 };
+
+const std::string kReportAnswerHint = "把答案拖到问题上";
 
 }  // namespace dravok::script
