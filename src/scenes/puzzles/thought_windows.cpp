@@ -25,7 +25,7 @@ ItemUIBase& BuildThoughtWindow(Node& layer) {
   window.ChangeThinkBtn->press_cover.As<Image>()->SetCornerRadius(180);
   window.thinkText = CaptionOf(*window.ChangeThinkBtn).SetFont(theme::kDisplay.font).SetFontSize(theme::kDisplay.size);
   AddPicture(disc, "Eye", At({0, 105}, {56, 56}), "Pictures/Icons/think", theme::kAccent);
-  AddText(frame, "Hint", At(anchor::kBottom, {0, 36}, {500, 50}), theme::kCaption.Sized(28), "点击中心，切换思绪");
+  AddText(frame, "Hint", At(anchor::kBottom, {0, 30}, {640, 80}), theme::kCaption.Sized(28), script::kThoughtCaption);
 
   window.HelpBtn = AddButton(frame, "Help", At(anchor::kBottomRight, {-40, 28}, {76, 76}), "?");
   window.HelpCanvas = window.HelpBtn->node().Add<CanvasGroup>(0.f);

@@ -39,6 +39,10 @@ const std::string kThoughtHelp =
     "点击中心思绪状态，即可切换思绪\n"
     "更新词条内容";
 
+const std::string kThoughtCaption =
+    "点击中心，切换思绪\n"
+    "换一种思绪，连着的线索就换一种读法";
+
 const std::string kSanityNote =
     "理智，是你还分得清哪些记忆是真的。\n"
     "报告里的回答会让它起落，故事怎样收场，也由它决定。";

@@ -24,6 +24,8 @@ extern const std::string kGuideStartText;
 extern const std::array<GuidePage, 4> kGuidePages;
 
 extern const std::string kThoughtHelp;
+// Under the thought window's disc: what a thought does, which the help leaves unsaid.
+extern const std::string kThoughtCaption;
 
 // What the sanity window's value means.
 extern const std::string kSanityNote;

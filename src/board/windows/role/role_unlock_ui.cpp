@@ -92,7 +92,8 @@ void RoleUnlockUI::OnLineTyped() {
   const std::vector<std::string>& choices = nowchatcfg->Choose;
   const bool asks = TSignIndex + 1 == std::ssize(nowchatcfg->Content) && !choices.empty();
   const bool two = asks && choices.size() > 1;
-  NextBtn->node().SetActive(!two);
+  // A single reply is the way on, labelled; a next button beside it would leave the player asking which to press.
+  NextBtn->node().SetActive(!asks);
   if (!asks) return;
   if (!two && !nowchatcfg->Next.empty()) DebugEX::Log("AAAAAAAAAAAA");
   rolechatitem.MidBtn->node().SetActive(!two);
