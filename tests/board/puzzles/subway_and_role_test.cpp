@@ -34,6 +34,9 @@ TEST_F(Role, TheTalkHandsOverTheKeyAndTheCloseAllowsSavingAgain) {
     expect no label 215
     press @Choices/Right
     read-on
+    expect no control @Talk/Next
+    press @Choices/Only
+    read-on
     expect label 215
     expect card 209 210
     press @Choices/Left
