@@ -23,6 +23,8 @@ void AddProgress(RoleUnlockUI& window, Node& frame) {
   auto& search = panel.Add<RoleUnlockItemUI>();
   search.m_canvasgroup = panel.Add<CanvasGroup>();
   search.reset_color = theme::kAccent;
+  AddText(panel, "Heading", At(anchor::kTop, {0, -24}, {1000, 56}), theme::kHeading.In(theme::kDim),
+          script::kRoleUnlockHeading);
   search.Name = AddMonogram(panel, {0, 150}, 300);
   search.ProgressImg = AddShape(panel, "Ring", At({0, 150}, {340, 340}), search.reset_color, 170)
                            .SetOutline(8)
