@@ -85,7 +85,7 @@ class Survey {
   std::vector<Node*> Controls() const {
     std::vector<Node*> controls;
     for (std::size_t i = 0; i < visible_.size(); ++i) {
-      if (!owners_[i] || !visible_[i].catches_pointer) continue;
+      if (!owners_[i] || !visible_[i].CatchesPointer()) continue;
       if (std::ranges::find(controls, owners_[i]) == controls.end()) controls.push_back(owners_[i]);
     }
     return controls;
@@ -102,7 +102,7 @@ class Survey {
 
   std::optional<Vec2> Reach(const Node* control) const {
     for (std::size_t i = 0; i < visible_.size(); ++i) {
-      if (owners_[i] != control || !visible_[i].catches_pointer) continue;
+      if (owners_[i] != control || !visible_[i].CatchesPointer()) continue;
       for (const Vec2& point : PointsOn(visible_[i])) {
         const Vec2 exact = screen::ToPixel(point);
         const Vec2 pixel{std::round(exact.x), std::round(exact.y)};

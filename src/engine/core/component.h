@@ -45,4 +45,19 @@ class Component : public Object {
   bool ticks_ = true;
 };
 
+// A setting of a component that the walk of `CollectVisible` reads, such as whether a graphic catches the pointer. It
+// is read and set like a bool; a new value tells the component's node that it changed.
+class NodeFlag {
+ public:
+  NodeFlag(Component& owner, bool value) : owner_(owner), value_(value) {}
+  NodeFlag(const NodeFlag&) = delete;
+  NodeFlag& operator=(bool value);
+  NodeFlag& operator=(const NodeFlag& other) { return *this = static_cast<bool>(other); }
+  operator bool() const { return value_; }
+
+ private:
+  Component& owner_;
+  bool value_;
+};
+
 }  // namespace dravok

@@ -114,6 +114,7 @@ void Lifecycle::SendPause(bool paused) {
 
 void Lifecycle::Doom(Node& node) {
   if (!node.parent_ || std::exchange(node.doomed_, true)) return;
+  node.Changed();
   doomed.push_back(node);
 }
 

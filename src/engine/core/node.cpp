@@ -11,17 +11,39 @@
 
 namespace dravok {
 
-Node::Node(std::string node_name) : name(std::move(node_name)) {}
+std::uint64_t Node::next_walk_ = 1;
+bool Node::changed_since_walk_ = true;
+
+Node::Node(std::string node_name) : name(std::move(node_name)), changed_before_walk_(next_walk_) {
+  changed_since_walk_ = true;
+}
 Node::~Node() = default;
+
+// A node that changed has all its ancestors marked as well, so the marking stops at the first that is.
+void Node::Changed() {
+  changed_since_walk_ = true;
+  for (Node* node = this; node && node->changed_before_walk_ != next_walk_; node = node->parent_) {
+    node->changed_before_walk_ = next_walk_;
+  }
+}
+
+NodeFlag& NodeFlag::operator=(bool value) {
+  if (value == value_) return *this;
+  value_ = value;
+  if (Node* node = owner_.HostNode()) node->Changed();
+  return *this;
+}
 
 Node& Node::AddChild(std::string child_name) {
   Node& child = *children_.emplace_back(std::make_unique<Node>(std::move(child_name)));
   child.parent_ = this;
+  Changed();
   changes::NeedLayout();
   return child;
 }
 
 std::unique_ptr<Node> Node::Detach() {
+  parent_->Changed();
   const auto place = parent_->children_.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
   parent_->children_.erase(place);
@@ -41,6 +63,8 @@ void Node::SetParent(Handle<Node> parent, Keep keep) {
   const Transform2D old_frame = parent_->WorldTransform();
   target.children_.push_back(Detach());
   parent_ = &target;
+  target.Changed();
+  Changed();
 
   const Transform2D new_frame = target.WorldTransform();
   if (keep == Keep::kPlaceOnScreen && new_frame.Invertible()) {
@@ -97,6 +121,7 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = Detach();
   parent->children_.insert(parent->children_.begin() + index, std::move(self));
   parent_ = parent;
+  parent->Changed();
 }
 
 void Node::BringToFront() {
@@ -109,6 +134,7 @@ Node& Node::SetActive(bool active) {
   if (active && group_) group_->CancelHide();
   if (active == active_) return *this;
   active_ = active;
+  Changed();
   changes::NeedLayout();
   Lifecycle::Refresh(*this);
   return *this;
@@ -135,19 +161,21 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
   if (auto* graphic = dynamic_cast<Graphic*>(&attached)) graphics_.push_back(graphic);
   if (auto* layout = dynamic_cast<Layout*>(&attached)) layouts_.push_back(layout);
   if (auto* group = dynamic_cast<CanvasGroup*>(&attached)) group_ = group;
+  Changed();
   changes::NeedLayout();
   Lifecycle::Refresh(*this);
   return attached;
 }
 
 Node& Node::SetCanvasOrder(int order) {
+  if (canvas_order_ != order) Changed();
   canvas_order_ = order;
   changes::NeedRedraw();
   return *this;
 }
 
 Node& Node::SetMask(bool mask) {
-  changes::Assign(mask_, mask);
+  if (changes::Assign(mask_, mask)) Changed();
   return *this;
 }
 

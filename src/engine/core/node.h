@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -160,6 +161,9 @@ class Node final : public Object {
   std::optional<int> CanvasOrder() const { return canvas_order_; }
   // Makes the node a mask: nothing below it is drawn, or catches the pointer, outside its rectangle.
   Node& SetMask(bool mask);
+  // Tells `CollectVisible` that what this node shows, or what catches the pointer on it, may have changed. The setters
+  // here say so themselves; a component says it for what it keeps.
+  void Changed();
 
  private:
   friend class Lifecycle;
@@ -196,6 +200,15 @@ class Node final : public Object {
   bool create_while_hidden_ = false;
   bool doomed_ = false;
   bool survives_ = false;
+
+  // For `CollectVisible`, which walks again only what changed: the walk after which this node or one below it last
+  // changed, and the record that the last walk to reach the node kept of it.
+  std::uint64_t changed_before_walk_;
+  mutable std::uint64_t walked_in_ = ~std::uint64_t{0};
+  mutable std::uint32_t walk_record_ = 0;
+  // The number of the next walk, and whether any node changed since the last.
+  static std::uint64_t next_walk_;
+  static bool changed_since_walk_;
 };
 
 }  // namespace dravok

@@ -18,6 +18,7 @@ bool LayoutAtOrBelow(const Node& node) {
 // A line that follows a dragged card changes its size every frame, and no layout cares.
 void Node::AssignShape(Vec2& field, Vec2 value) {
   if (!changes::Assign(field, value)) return;
+  Changed();
   const Node* above = parent_;
   while (above && above->layouts_.empty()) above = above->parent_;
   if (above || LayoutAtOrBelow(*this)) changes::NeedLayout();
@@ -35,7 +36,7 @@ Node& Node::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 Node& Node::SetAnchoredPosition(Vec2 position) {
-  changes::Assign(anchored_position_, position);
+  if (changes::Assign(anchored_position_, position)) Changed();
   return *this;
 }
 
@@ -96,12 +97,12 @@ Node& Node::SetWorldPosition(Vec3 position) {
 }
 
 Node& Node::SetScale(Vec3 scale) {
-  changes::Assign(scale_, scale);
+  if (changes::Assign(scale_, scale)) Changed();
   return *this;
 }
 
 Node& Node::SetRotation(float degrees) {
-  changes::Assign(rotation_, degrees);
+  if (changes::Assign(rotation_, degrees)) Changed();
   return *this;
 }
 

@@ -63,6 +63,21 @@ void DrawList::AddQuad(const Texture* texture, std::span<const Vertex, 4> corner
   if (polygon.size() >= 3) AddPolygon(texture, polygon);
 }
 
+void DrawList::AddCopy(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                       std::uint32_t first) {
+  if (indices.empty()) return;
+  std::vector<Batch>& batches = passes_.back().batches;
+  if (batches.empty() || batches.back().texture != texture) {
+    batches.push_back({texture, static_cast<std::uint32_t>(indices_.size()), 0});
+  }
+  const auto shift = static_cast<std::uint32_t>(vertices_.size()) - first;
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  const std::size_t start = indices_.size();
+  indices_.resize(start + indices.size());
+  for (std::size_t i = 0; i < indices.size(); ++i) indices_[start + i] = indices[i] + shift;
+  batches.back().index_count += static_cast<std::uint32_t>(indices.size());
+}
+
 int DrawList::DrawCalls() const {
   std::size_t calls = 0;
   for (const Pass& pass : passes_) calls += pass.batches.size() + (pass.effect ? 1 : 0);

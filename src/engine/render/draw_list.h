@@ -58,6 +58,9 @@ class DrawList {
   // Adds what is left of a convex quad inside `clip` and all of `cuts`. Cutting the geometry costs no draw call.
   void AddQuad(const Texture* texture, std::span<const Vertex, 4> corners, const Rect& clip,
                std::span<const HalfPlane> cuts = {});
+  // Adds again what an earlier list holds of one texture: `indices` count from `first` of `vertices`' list.
+  void AddCopy(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+               std::uint32_t first);
 
   Vec2 screen_size() const { return screen_size_; }
   Pixel background() const { return background_; }

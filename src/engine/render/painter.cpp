@@ -59,12 +59,78 @@ const DrawList& Painter::PaintScene(Mode mode) {
   wants_another_frame_ = false;
   rasters_.BeginFrame(mode == Mode::kStill);
   const std::vector<Visible>& visibles = CollectVisible();
+  const VisibleHistory history = LastVisibleHistory();
+
+  const auto same = [](const Transform2D& a, const Transform2D& b) {
+    return a.x_axis == b.x_axis && a.y_axis == b.y_axis && a.origin == b.origin;
+  };
+  const bool may_copy = painted_ && mode == painted_mode_ && same(canvas_to_screen_, painted_canvas_) &&
+                        rasters_.Atlases() == painted_atlases_;
+  // The same list as last time repeats all of itself.
+  const Repeat whole{0, 0, static_cast<std::uint32_t>(visibles.size())};
+  std::span<const Repeat> repeats;
+  if (may_copy && history.walk == painted_walk_) {
+    repeats = {&whole, 1};
+  } else if (may_copy && history.last_walk == painted_walk_) {
+    repeats = history.repeats;
+  }
+  std::swap(list_, last_list_);
+  std::swap(painted_graphics_, last_graphics_);
   do {
-    list_.Reset(screen::PixelSize(), Premultiply(screen::Background().WithAlpha(1), 1));
-    for (const Visible& visible : visibles) PaintGraphic(visible, mode);
+    PaintGraphics(visibles, repeats, mode);
+    repeats = {};
   } while (rasters_.RecoverIfFull());
   wants_another_frame_ |= rasters_.Unfinished();
+  painted_ = true;
+  painted_walk_ = history.walk;
+  painted_mode_ = mode;
+  painted_canvas_ = canvas_to_screen_;
+  painted_atlases_ = rasters_.Atlases();
   return list_;
+}
+
+void Painter::PaintGraphics(const std::vector<Visible>& visibles, std::span<const Repeat> repeats, Mode mode) {
+  list_.Reset(screen::PixelSize(), Premultiply(screen::Background().WithAlpha(1), 1));
+  painted_graphics_.clear();
+  const Repeat* repeat = repeats.data();
+  const Repeat* const no_more = repeat + repeats.size();
+  for (std::uint32_t i = 0; i < visibles.size();) {
+    while (repeat != no_more && repeat->at + repeat->count <= i) ++repeat;
+    if (repeat != no_more && repeat->at <= i) {
+      const std::uint32_t from = repeat->from + (i - repeat->at);
+      const std::uint32_t copied = CopySettled(from, repeat->from + repeat->count) - from;
+      i += copied;
+      if (copied > 0) continue;
+    }
+    const long stand_ins = rasters_.StandIns();
+    Painted& painted = painted_graphics_.emplace_back(Painted{static_cast<std::uint32_t>(list_.vertices().size()),
+                                                              static_cast<std::uint32_t>(list_.indices().size())});
+    settled_ = true;
+    PaintGraphic(visibles[i], mode);
+    painted.settled = settled_ && rasters_.StandIns() == stand_ins;
+    ++i;
+  }
+  painted_graphics_.push_back(
+      {static_cast<std::uint32_t>(list_.vertices().size()), static_cast<std::uint32_t>(list_.indices().size())});
+}
+
+std::uint32_t Painter::CopySettled(std::uint32_t from, std::uint32_t end) {
+  std::uint32_t stop = from;
+  while (stop < end && last_graphics_[stop].settled) ++stop;
+  if (stop == from) return from;
+  const Painted& first = last_graphics_[from];
+  const Painted& after = last_graphics_[stop];
+  const auto vertex_shift = static_cast<std::uint32_t>(list_.vertices().size()) - first.first_vertex;
+  const auto index_shift = static_cast<std::uint32_t>(list_.indices().size()) - first.first_index;
+  for (std::uint32_t i = from; i < stop; ++i) {
+    const Painted& last = last_graphics_[i];
+    painted_graphics_.push_back({last.first_vertex + vertex_shift, last.first_index + index_shift, true});
+  }
+  const std::span<const Vertex> vertices(last_list_.vertices());
+  const std::span<const std::uint32_t> indices(last_list_.indices());
+  list_.AddCopy(rasters_.AtlasTexture(), vertices.subspan(first.first_vertex, after.first_vertex - first.first_vertex),
+                indices.subspan(first.first_index, after.first_index - first.first_index), first.first_vertex);
+  return stop;
 }
 
 void Painter::PaintGraphic(const Visible& visible, Mode mode) {
@@ -86,6 +152,7 @@ void Painter::PaintGraphic(const Visible& visible, Mode mode) {
   graphic.painted_scale_ = scale;
   graphic.painted_size_ = visible.rect.Size();
   wants_another_frame_ |= scaling || resizing_;
+  settled_ = !scaling && !resizing_ && !graphic.GetMaterial();
 
   // Most tweens end at a scale of 1, so the raster that is stretched on the way is the one needed at the end.
   const float unit = canvas_to_screen_.x_axis.x;
@@ -213,6 +280,7 @@ void Painter::AddShape(const Vertex& shape, Vec2 right, Vec2 up, float margin, c
   const auto [low, high] = raster.texels;
   const std::array corners{corner(-reach.x, reach.y, low), corner(reach.x, reach.y, {high.x, low.y}),
                            corner(reach.x, -reach.y, high), corner(-reach.x, -reach.y, {low.x, high.y})};
+  settled_ &= raster.texture == rasters_.AtlasTexture();
   list_.AddQuad(raster.texture, corners, clip_, cuts);
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/raster_cache.h"
+#include "engine/render/visible.h"
 #include "engine/text/text_layout.h"
 
 namespace dravok {
 
 class Material;
-struct Visible;
 
 // Lengths are in the node's own units.
 struct BoxStyle {
@@ -28,6 +30,11 @@ struct BoxStyle {
 // Turns the scene into a draw list. Each graphic is asked to paint itself in its own plane, and the painter puts that
 // on the screen's pixels: what stands upright and keeps its size is snapped to them and rasterised at exactly that
 // size; what is growing or shrinking stretches a raster that it already has.
+//
+// A graphic that the walk found unchanged since the last picture (see `LastVisibleHistory`) is not painted again:
+// its vertices are copied from that picture, if it was settled there. It was if it had no material, was neither
+// growing nor shrinking, and drew only from the atlas, none of it a stand-in; and the mode, the screen and the atlas
+// are still those of then.
 class Painter {
  public:
   enum class Mode {
@@ -41,6 +48,8 @@ class Painter {
   const DrawList& PaintScene(Mode mode);
   // Whether the next frame would differ even if the scene does not: an effect moves, or something is yet to sharpen.
   bool WantsAnotherFrame() const { return wants_another_frame_; }
+  // Makes the next picture paint every graphic afresh.
+  void Forget() { painted_ = false; }
 
   // --- For `Graphic::Paint`
 
@@ -60,7 +69,17 @@ class Painter {
   }
 
  private:
+  // Where a graphic's part of the list begins, and whether it may be copied into the next.
+  struct Painted {
+    std::uint32_t first_vertex = 0;
+    std::uint32_t first_index = 0;
+    bool settled = false;
+  };
+
+  void PaintGraphics(const std::vector<Visible>& visibles, std::span<const Repeat> repeats, Mode mode);
   void PaintGraphic(const Visible& visible, Mode mode);
+  // Copies the settled ones of the last picture's graphics from `from` on, as far as `end`; answers where it stopped.
+  std::uint32_t CopySettled(std::uint32_t from, std::uint32_t end);
   // False when nothing of the graphic would show.
   bool BeginEffect(const Rect& bounds);
   Raster PictureFor(std::string_view path, Vec2 size);
@@ -72,6 +91,18 @@ class Painter {
   DrawList list_;
   bool wants_another_frame_ = false;
   Transform2D canvas_to_screen_;
+
+  // Of each graphic of this picture and the last, with one more for the end.
+  std::vector<Painted> painted_graphics_, last_graphics_;
+  DrawList last_list_;
+  // What the last picture was made with.
+  bool painted_ = false;
+  std::uint64_t painted_walk_ = 0;
+  Mode painted_mode_ = Mode::kMoving;
+  Transform2D painted_canvas_;
+  long painted_atlases_ = 0;
+  // Of the graphic being painted.
+  bool settled_ = true;
 
   // The graphic that is being painted.
   Transform2D to_screen_;

@@ -69,6 +69,7 @@ bool RasterCache::RecoverIfFull() {
   if (side > kLargestSide) return false;
   emptied_in_frame_ = frame_;
   atlas_.emplace(make_texture_, side);
+  ++atlases_;
   std::erase_if(glyphs_, [this](const auto& entry) { return entry.second.last_frame < frame_; });
   for (auto& [key, glyph] : glyphs_) AddToAtlas(glyph);
   for (auto& [path, source] : pictures_) {
@@ -146,6 +147,7 @@ void RasterCache::StartJob(PictureSource& source, Size size) {
 
 RasterCache::CachedPicture& RasterCache::StandIn(PictureSource& source, Size size) {
   unfinished_ = true;
+  ++stand_ins_;
   if (!source.sizes.empty()) return source.sizes.rbegin()->second;
   const float shrink = std::sqrt(kQuickTexels / (size.first * size.second));
   const auto shrunk = [shrink](int side) { return std::max(static_cast<int>(side * shrink), 1); };

@@ -37,6 +37,9 @@ class RasterCache {
   bool RecoverIfFull();
   // Whether this frame has had a stand-in.
   bool Unfinished() const { return unfinished_; }
+  // Counts the stand-ins handed out, and the atlases started: a raster is where it was while the latter stays.
+  long StandIns() const { return stand_ins_; }
+  long Atlases() const { return atlases_; }
 
   // `shift` moves the glyph right, in steps of a pixel.
   Raster Glyph(Font font, char32_t code, float pixels, int shift);
@@ -82,6 +85,8 @@ class RasterCache {
   bool unfinished_ = false;
   long frame_ = 0;
   long emptied_in_frame_ = -1;
+  long stand_ins_ = 0;
+  long atlases_ = 1;
   float own_texels_ = 0;
   std::unordered_map<std::uint64_t, CachedGlyph> glyphs_;
   std::map<std::string, PictureSource, std::less<>> pictures_;

@@ -17,7 +17,7 @@ class CanvasGroup : public Component {
   void CancelHide() { hide_.Kill(); }
 
   // False lets the pointer through to what lies behind.
-  bool catches_pointer = true;
+  NodeFlag catches_pointer{*this, true};
   // False makes the buttons, toggles and sliders in the group ignore the pointer, which they still catch.
   bool interactable = true;
 

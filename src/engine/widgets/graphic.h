@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/changes.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -34,9 +35,20 @@ class Graphic : public Component {
 
   virtual void Paint(Painter& painter, const Visible& visible) = 0;
 
-  bool catches_pointer = true;
+  NodeFlag catches_pointer{*this, true};
   // How far beyond its rectangle the graphic catches the pointer: a small mark can be a finger-sized target.
   Vec2 touch_margin{0, 0};
+
+ protected:
+  // For what `Paint` reads: the node is told as well as the screen, so that the painter does not copy the graphic's
+  // last picture.
+  template <class T>
+  bool Assign(T& field, const T& value) {
+    if (!changes::Assign(field, value)) return false;
+    Changed();
+    return true;
+  }
+  void Changed();
 
  private:
   friend class Painter;

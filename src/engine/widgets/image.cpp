@@ -36,38 +36,38 @@ HalfPlane HalfTurnFrom(float turns, Vec2 centre) {
 }  // namespace
 
 Image& Image::SetSprite(Sprite sprite) {
-  changes::Assign(sprite_, sprite);
+  Assign(sprite_, sprite);
   return *this;
 }
 
 Image& Image::SetCornerRadius(float radius) {
-  changes::Assign(corner_radius_, radius);
+  Assign(corner_radius_, radius);
   return *this;
 }
 
 Image& Image::SetBorder(float width, Color color) {
-  changes::Assign(border_width_, width);
-  changes::Assign(border_color_, color);
+  Assign(border_width_, width);
+  Assign(border_color_, color);
   return *this;
 }
 
 Image& Image::SetOutline(float width) {
-  changes::Assign(outline_, width);
+  Assign(outline_, width);
   return *this;
 }
 
 Image& Image::SetSoftness(float softness) {
-  changes::Assign(softness_, softness);
+  Assign(softness_, softness);
   return *this;
 }
 
 Image& Image::SetFill(float fill) {
-  changes::Assign(fill_, std::clamp(fill, 0.f, 1.f));
+  Assign(fill_, std::clamp(fill, 0.f, 1.f));
   return *this;
 }
 
 Image& Image::SetFillMethod(FillMethod method) {
-  changes::Assign(fill_method_, method);
+  Assign(fill_method_, method);
   return *this;
 }
 

@@ -7,12 +7,12 @@
 namespace dravok {
 
 LineRenderer& LineRenderer::SetPoints(std::vector<Vec3> points) {
-  changes::Assign(points_, points);
+  Assign(points_, points);
   return *this;
 }
 
 LineRenderer& LineRenderer::SetWidth(float width) {
-  changes::Assign(width_, width);
+  Assign(width_, width);
   return *this;
 }
 

@@ -14,13 +14,13 @@ constexpr float kMostTiles = 16384;
 }  // namespace
 
 RawImage& RawImage::SetSprite(Sprite sprite) {
-  changes::Assign(sprite_, sprite);
+  Assign(sprite_, sprite);
   return *this;
 }
 
 RawImage& RawImage::SetUv(Rect uv) {
-  changes::Assign(uv_.min, uv.min);
-  changes::Assign(uv_.max, uv.max);
+  Assign(uv_.min, uv.min);
+  Assign(uv_.max, uv.max);
   return *this;
 }
 

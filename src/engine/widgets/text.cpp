@@ -39,6 +39,7 @@ Text& Text::Restyle(T& field, T value) {
   cache_->layout.reset();
   cache_->preferred.reset();
   changes::NeedLayout();
+  Changed();
   return *this;
 }
 
@@ -50,7 +51,7 @@ Text& Text::SetWrap(bool wrap) { return Restyle(wrap_, wrap); }
 Text& Text::SetShrinkLimit(float size) { return Restyle(shrink_limit_, size); }
 
 Text& Text::SetAlignment(Vec2 alignment) {
-  changes::Assign(alignment_, alignment);
+  Assign(alignment_, alignment);
   return *this;
 }
 

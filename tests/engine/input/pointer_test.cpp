@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/layout.h"
@@ -53,6 +55,40 @@ TEST_F(PointerTest, TheTopmostCatcherWinsAndTheTapClimbs) {
     Tap({30, 30});
     EXPECT_EQ(std::exchange(taps_, ""), test.winner) << test.what;
     scene.Destroy();
+  }
+}
+
+// Nothing else changes between these taps, so the walk of the first is kept for the next.
+TEST_F(PointerTest, ATapFindsWhatChangedSinceTheLastOne) {
+  AddButton(Root(), 'L');
+  Node& upper = AddButton(Root(), 'U');
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* winner;
+  } kCases[] = {
+      {"plain", [] {}, "U"},
+      {"letting it through", [&] { upper.Get<Image>()->catches_pointer = false; }, "L"},
+      {"catching again", [&] { upper.Get<Image>()->catches_pointer = true; }, "U"},
+      {"in a group that lets it through", [&] { upper.Add<CanvasGroup>().catches_pointer = false; }, "L"},
+      {"in one that does not", [&] { upper.Get<CanvasGroup>()->catches_pointer = true; }, "U"},
+      {"fading away", [&] { tween::Fade(upper.Get<CanvasGroup>(), 0, 9); }, "L"},
+      {"shown again",
+       [&] {
+         tween::Kill(upper.Get<CanvasGroup>().Get());
+         upper.Get<CanvasGroup>()->SetAlpha(1);
+       },
+       "U"},
+      {"moved off",
+       [&] {
+         upper.SetAnchoredPosition({500, 0});
+       },
+       "L"},
+  };
+  for (const auto& test : kCases) {
+    test.change();
+    Tap({30, 30});
+    EXPECT_EQ(std::exchange(taps_, ""), test.winner) << test.what;
   }
 }
 

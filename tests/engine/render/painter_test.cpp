@@ -1,7 +1,11 @@
 #include "engine/render/painter.h"
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/node.h"
 #include "engine/text/utf8.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/engine_test.h"
@@ -70,6 +74,68 @@ TEST_F(PainterTest, NoGlyphIsLostWhenTheAtlasFills) {
     for (char32_t code = first; code < first + 60; ++code) page += code;
     text.SetText(utf8::Encode(page));
     ASSERT_EQ(Paint().vertices().size(), 60u * 4);
+  }
+}
+
+// What did not change is copied from the last picture; each change must still show as if all were painted afresh.
+TEST_F(PainterTest, ACopiedPictureIsTheOneThatPaintingAfreshGives) {
+  // Large enough for a texture of its own.
+  Root().AddChild("Backdrop").SetSize({400, 400}).Add<Image>().SetSprite({"Pictures/stone"});
+  std::vector<Node*> cards;
+  for (int i = 0; i < 12; ++i) cards.push_back(&AddCard(Vec2(i % 4 * 200 - 300, i / 4 * 150 - 150)));
+  Node& shelf = Root().AddChild("Shelf").SetSize({600, 120}).SetAnchoredPosition({0, -300});
+  shelf.Add<Image>().SetColor(kBlack);
+  const auto image = [&](int card) { return cards[card]->Get<Image>(); };
+  const auto title = [&](int card) { return cards[card]->Find("Title")->Get<Text>(); };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } kChanges[] = {
+      {"nothing", [] {}},
+      {"a move",
+       [&] {
+         cards[1]->SetAnchoredPosition({40, 300});
+       }},
+      {"a move below",
+       [&] {
+         cards[2]->Find("Icon")->SetAnchoredPosition({-50, 0});
+       }},
+      {"a colour", [&] { image(3)->SetColor(kBlack); }},
+      {"a text", [&] { title(4)->SetText("另一张"); }},
+      {"a border", [&] { image(5)->SetBorder(6, kWhite); }},
+      {"hidden", [&] { cards[6]->SetActive(false); }},
+      {"shown again", [&] { cards[6]->SetActive(true); }},
+      {"switched off", [&] { image(7)->SetEnabled(false); }},
+      {"brought to the front", [&] { cards[0]->BringToFront(); }},
+      {"moved onto another", [&] { cards[8]->SetParent(shelf); }},
+      {"a group's opacity", [&] { cards[9]->Add<CanvasGroup>(0.5f); }},
+      {"its change", [&] { cards[9]->Get<CanvasGroup>()->SetAlpha(0.25f); }},
+      {"a mask", [&] { cards[10]->SetMask(false); }},
+      {"a turn", [&] { cards[4]->SetRotation(30); }},
+      {"the whole board",
+       [&] {
+         shelf.SetAnchoredPosition({0, 250});
+       }},
+      {"a new card",
+       [&] {
+         AddCard({-100, 100});
+       }},
+      {"a card gone", [&] { cards[3]->Destroy(); }},
+      // The list is in canvas order, not the walk's, until the card is back in its place.
+      {"a canvas order", [&] { cards[11]->SetCanvasOrder(1); }},
+      {"it ends", [&] { cards[11]->SetCanvasOrder(0); }},
+      {"a move after it",
+       [&] {
+         cards[11]->SetAnchoredPosition({0, 0});
+       }},
+  };
+  for (const auto& test : kChanges) {
+    test.change();
+    Step();
+    for (int frame = 0; frame < 10 && painter_.WantsAnotherFrame(); ++frame) Paint();
+    const DrawList copied = Paint();
+    painter_.Forget();
+    EXPECT_EQ(copied, Paint()) << test.what;
   }
 }
 
