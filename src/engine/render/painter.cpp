@@ -77,7 +77,7 @@ const DrawList& Painter::PaintScene(Mode mode) {
   std::swap(list_, last_list_);
   std::swap(painted_graphics_, last_graphics_);
   do {
-    PaintGraphics(visibles, repeats, mode);
+    if (!PaintGraphics(visibles, repeats, mode)) PaintGraphics(visibles, {}, mode);
     repeats = {};
   } while (rasters_.RecoverIfFull());
   wants_another_frame_ |= rasters_.Unfinished();
@@ -89,12 +89,14 @@ const DrawList& Painter::PaintScene(Mode mode) {
   return list_;
 }
 
-void Painter::PaintGraphics(const std::vector<Visible>& visibles, std::span<const Repeat> repeats, Mode mode) {
+bool Painter::PaintGraphics(const std::vector<Visible>& visibles, std::span<const Repeat> repeats, Mode mode) {
   list_.Reset(screen::PixelSize(), Premultiply(screen::Background().WithAlpha(1), 1));
   painted_graphics_.clear();
   const Repeat* repeat = repeats.data();
   const Repeat* const no_more = repeat + repeats.size();
-  for (std::uint32_t i = 0; i < visibles.size();) {
+  // What was copied used its rasters without asking for them, and a new atlas keeps only those that were asked for.
+  const auto gives_up = [&] { return !repeats.empty() && rasters_.Full(); };
+  for (std::uint32_t i = 0; i < visibles.size() && !gives_up();) {
     while (repeat != no_more && repeat->at + repeat->count <= i) ++repeat;
     if (repeat != no_more && repeat->at <= i) {
       const std::uint32_t from = repeat->from + (i - repeat->at);
@@ -112,6 +114,7 @@ void Painter::PaintGraphics(const std::vector<Visible>& visibles, std::span<cons
   }
   painted_graphics_.push_back(
       {static_cast<std::uint32_t>(list_.vertices().size()), static_cast<std::uint32_t>(list_.indices().size())});
+  return !gives_up();
 }
 
 std::uint32_t Painter::CopySettled(std::uint32_t from, std::uint32_t end) {

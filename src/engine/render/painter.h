@@ -76,7 +76,8 @@ class Painter {
     bool settled = false;
   };
 
-  void PaintGraphics(const std::vector<Visible>& visibles, std::span<const Repeat> repeats, Mode mode);
+  // Gives up, answering false, when the atlas is full while it copies.
+  bool PaintGraphics(const std::vector<Visible>& visibles, std::span<const Repeat> repeats, Mode mode);
   void PaintGraphic(const Visible& visible, Mode mode);
   // Copies the settled ones of the last picture's graphics from `from` on, as far as `end`; answers where it stopped.
   std::uint32_t CopySettled(std::uint32_t from, std::uint32_t end);

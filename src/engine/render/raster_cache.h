@@ -33,7 +33,10 @@ class RasterCache {
 
   // Earlier frames' draw lists must not be drawn after this. A frame that `may_wait` gets no stand-ins.
   void BeginFrame(bool may_wait);
+  // Whether something found no room in this frame.
+  bool Full() const { return full_; }
   // When something found no room in this frame, starts a new atlas and answers true: the frame must be painted again.
+  // It keeps what this frame used, and only that.
   bool RecoverIfFull();
   // Whether this frame has had a stand-in.
   bool Unfinished() const { return unfinished_; }
