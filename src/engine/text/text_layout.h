@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ class TextLayout {
   Vec2 Size() const { return size_; }
 
  private:
+  // Where a wrapped row that ends at `end` had better end, so that the paragraph's last row is not one character.
+  std::size_t KeepCompanyWithLast(std::size_t first, std::size_t end, const std::string& breaks,
+                                  const TextStyle& style) const;
   void AddRow(std::size_t first, std::size_t end, const TextStyle& style);
 
   std::vector<Glyph> glyphs_;

@@ -27,6 +27,9 @@ TEST(TextLayout, BreaksRowsAsChineseIsSet) {
   EXPECT_EQ(Wrapped("甲\n\n乙", 4), "甲\n|\n|乙");
   EXPECT_EQ(Wrapped("00000000", 3), "00000|000");
   EXPECT_EQ(Wrapped("窄框", 0.2f), "窄|框");
+  // A paragraph's last row never holds one character and its full stop alone.
+  EXPECT_EQ(Wrapped("想开一家咖啡馆。", 7), "想开一家咖|啡馆。");
+  EXPECT_EQ(Wrapped("咖啡馆。\n好", 3), "咖|啡馆。\n|好");
 }
 
 TEST(TextLayout, ARowIsAsHighAsItsLargestCharacter) {
