@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "board/registry/unit_item_manager.h"
 #include "board/units/clue_item.h"
 #include "board/units/label_item.h"
@@ -55,6 +57,8 @@ void InferItemUI::InitData(int id, Handle<ClueItem> item) {
 }
 
 Sequence InferItemUI::CreatReasonIE() {
+  const auto unused = std::ssize(m_labelitems) - 2;
+  UnusedText->SetText(unused > 0 ? fmt::format("推理只用最先连上的两条，另外{}条没有用上", unused) : "");
   for (int i = 0; i < 2 && i < std::ssize(m_labelitems); ++i) {
     SetReasonItem(i, m_labelitems[i]->content);
     reasonids[i] = m_labelitems[i]->ID;
