@@ -45,6 +45,7 @@ void LabelItem::Init(int id, bool isthink) {
   args = cfg->Args;
   isKeypass = args.size() >= 2 && args.front() == "key";
   if (isKeypass) PassKeyManager::Instance()->AddPassKeyData(id, {args.begin() + 1, args.end()});
+  if (StripeImg) StripeImg->SetColor(stripecolors[isKeypass ? 1 : 0]);
 }
 
 void LabelItem::OnCreat() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@ class LabelItem : public ItemUnit, public IPoolable {
   // The "new" mark, which is optional, and what slides inside it.
   Handle<Node> NewObj;
   Handle<Node> NewMaskObj;
+  // The edge that tells, by `stripecolors` (of a plain label, of a key label), a label that opens from one that does
+  // not.
+  Handle<Image> StripeImg;
+  std::array<Color, 2> stripecolors;
   // The label that this one is in each thought state.
   std::map<int, int> ThinkRefresh;
   // The id that the label was made with.

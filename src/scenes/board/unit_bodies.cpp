@@ -137,7 +137,10 @@ Node& BuildLabelBody(LabelItem& label, Draggable draggable) {
   // The hairline keeps the paper apart from a paper-white board.
   label.SelectImg = kit::AddShape(node, "Paper", spot, label.colors[0], 2).SetBorder(0.6f, theme::kDim);
   Node& paper = label.SelectImg->node();
-  kit::AddShape(paper, "Stripe", At(anchor::kLeft, {0, 0}, {kStripe, kLabelHeight}), theme::kThread, 1);
+  // A key opens like a hand turns: both have the amber edge.
+  label.stripecolors = {theme::kThread, theme::kAccent};
+  label.StripeImg =
+      kit::AddShape(paper, "Stripe", At(anchor::kLeft, {0, 0}, {kStripe, kLabelHeight}), theme::kThread, 1);
   label.Btn = kit::AddTapArea(node, "Label", spot);
   label.MainText = kit::AddText(label.Btn->node(), "Title", Whole({kStripe, 0, 0, 0}), kLabelTitle).SetWrap(false);
   FitToText& fit = paper.Add<FitToText>(label.MainText);

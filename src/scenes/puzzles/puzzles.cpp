@@ -16,7 +16,10 @@ namespace {
 // An amber edge tells a hand from a clue.
 template <class Hand>
 void BuildHand(Node& node) {
-  BuildLabelBody(node.Add<Hand>()).Find("Stripe")->template Get<Image>()->SetColor(theme::kAccent);
+  auto& hand = node.Add<Hand>();
+  BuildLabelBody(hand);
+  hand.stripecolors = {theme::kAccent, theme::kAccent};
+  hand.StripeImg->SetColor(theme::kAccent);
 }
 
 // A clock hand is caught anywhere along it: the grip lies under the label, which keeps its own taps.
