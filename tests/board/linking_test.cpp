@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "board/drag_back_ground.h"
 #include "board/units/drag.h"
 #include "board_test.h"
@@ -117,6 +122,36 @@ TEST_F(Dragging, LinesStayAttachedThroughDragPanZoomAndReset) {
   Wait(0.5f);
   EXPECT_LT(Length(Where(card) - home), 0.1f);
   EXPECT_LT(Slack(line), 0.1f);
+}
+
+// The planes that hold the cards, the labels and the threads may each move alone, and the thread follows every kind of
+// move, while it is new and after a drag has set it at rest.
+TEST_F(Dragging, LinesFollowWhatMovesThePlanesThatHoldThem) {
+  const auto card = Card(kLetter, {-400, 0, 0});
+  const auto label = Label(201, {400, 0, 0});
+  Link(card, label);
+  Wait(1);
+  const Line& line = *threads->lines.at(0);
+  Node& cards = *board->ClueItemParentTr;
+  Node& labels = *board->LabelItemParentTr;
+  Node& lines = threads->node();
+
+  for (const bool dragged : {false, true}) {
+    if (dragged) Drag(Where(label), Where(label) + Vec2(0, 150));
+    ASSERT_EQ(line.ConnetIng, !dragged);
+    const std::vector<std::pair<std::string, std::function<void()>>> moves{
+        {"cards shifted", [&] { cards.SetAnchoredPosition(cards.AnchoredPosition() + Vec2(30, 40)); }},
+        {"cards turned", [&] { cards.SetRotation(cards.Rotation() + 10); }},
+        {"labels shrunk", [&] { labels.SetScale(labels.Scale() * 0.8f); }},
+        {"labels narrowed", [&] { labels.Stretch({.left = dragged ? 0.f : 300.f}); }},
+        {"lines shifted", [&] { lines.SetAnchoredPosition(lines.AnchoredPosition() + Vec2(-50, 20)); }},
+    };
+    for (const auto& [name, move] : moves) {
+      move();
+      Step();
+      EXPECT_LT(Slack(line), 0.1f) << name << (dragged ? " after a drag" : "");
+    }
+  }
 }
 
 TEST_F(Dragging, ADropPushesTheUnitBelowClear) {

@@ -27,10 +27,11 @@ void Line::Created() {
   });
 }
 
-// A line at rest also notices an end that something moved without saying so.
+// Whatever moved an end, a drag, a tween, the story, the board's pan and zoom or a change above it, the line follows;
+// but a line whose ends and plane stayed where they were would measure itself to the same place, so it leaves that.
 void Line::Tick() {
-  if (!itemA || !itemB) return;
-  if (ConnetIng || UnitPlaces() != drawn_at_) DrawLine();
+  if (!itemA || !itemB || !Aitem || !Bitem) return;
+  if (Aitem->MovedSince(measured_) || Bitem->MovedSince(measured_) || node().MovedSince(measured_)) DrawLine();
 }
 
 void Line::Init(Handle<ItemUnit> a, Handle<ItemUnit> b, Action action) {
@@ -43,10 +44,11 @@ void Line::Init(Handle<ItemUnit> a, Handle<ItemUnit> b, Action action) {
 
 void Line::DrawLine(Action action) {
   if (!Aitem || !Bitem) return;
+  // Taken before measuring, so that a move made while the line draws is not missed.
+  measured_ = Node::Moves();
   const Transform2D plane = node().WorldTransform();
   const Vec2 from = plane.Unapply(Vec2(Bitem->WorldPosition()));
   const Vec2 span = plane.Unapply(Vec2(Aitem->WorldPosition())) - from;
-  drawn_at_ = UnitPlaces();
   length_ = Length(span);
   LineUnit->SetLocalPosition(from).SetRotation(std::atan2(span.y, span.x) * kDegreesPerRadian);
   LineBtn->node().SetSize({length_, kTapAreaHeight});
@@ -69,10 +71,6 @@ void Line::Grow(Action action) {
 void Line::ShapeBar() {
   LineUnit->SetSize({length_ * grown_, lineWidth});
   if (selecting) DelectFollow();
-}
-
-std::array<Vec2, 2> Line::UnitPlaces() const {
-  return {itemA->node().AnchoredPosition(), itemB->node().AnchoredPosition()};
 }
 
 Handle<ItemUnit> Line::OtherEnd(const ItemUnit& unit) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 
 #include "engine/core/node.h"
 #include "engine/time/tween.h"
@@ -14,14 +14,15 @@ class ButtonExtension;
 class ItemUnit;
 
 // The thread between two linked units. It grows from `itemB` towards `itemA`, stays attached to both, and can be
-// selected with a tap and cut with two. It is drawn in its parent's plane, so panning and zooming need no redraw.
+// selected with a tap and cut with two. It is drawn in its parent's plane, so panning and zooming leave its shape.
 class Line : public Component, public IPoolable {
  public:
   static constexpr float lineWidth = 4;
 
   // The bar, pivoted at its left end.
   Handle<Node> LineUnit;
-  // An end is on the move, so the line is measured anew each frame.
+  // An end is on the move. The line follows its ends whether or not this is set: it is measured anew whenever one of
+  // them, or its own plane, has moved.
   bool ConnetIng = true;
   Handle<ItemUnit> itemA;
   Handle<ItemUnit> itemB;
@@ -58,7 +59,6 @@ class Line : public Component, public IPoolable {
   void Grow(Action action);
   void ShapeBar();
   Handle<Line> NearestTo(Vec2 point);
-  std::array<Vec2, 2> UnitPlaces() const;
 
   Handle<Image> img;
   // The line that the last tap on this one's area was meant for.
@@ -66,7 +66,8 @@ class Line : public Component, public IPoolable {
   float length_ = 0;
   float grown_ = 1;
   Tween growth_;
-  std::array<Vec2, 2> drawn_at_{};
+  // `Node::Moves()` when the line was last measured.
+  std::uint64_t measured_ = 0;
 };
 
 }  // namespace dravok

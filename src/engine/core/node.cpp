@@ -13,8 +13,9 @@ namespace dravok {
 
 std::uint64_t Node::next_walk_ = 1;
 bool Node::changed_since_walk_ = true;
+std::uint64_t Node::moves_ = 0;
 
-Node::Node(std::string node_name) : name(std::move(node_name)), changed_before_walk_(next_walk_) {
+Node::Node(std::string node_name) : name(std::move(node_name)), changed_before_walk_(next_walk_), moved_in_(++moves_) {
   changed_since_walk_ = true;
 }
 Node::~Node() = default;
@@ -25,6 +26,15 @@ void Node::Changed() {
   for (Node* node = this; node && node->changed_before_walk_ != next_walk_; node = node->parent_) {
     node->changed_before_walk_ = next_walk_;
   }
+}
+
+// A node's place on the canvas depends on its own values and on those of its ancestors, and on nothing else.
+bool Node::MovedSince(std::uint64_t count) const {
+  if (moves_ == count) return false;
+  for (const Node* node = this; node; node = node->parent_) {
+    if (node->moved_in_ > count) return true;
+  }
+  return false;
 }
 
 NodeFlag& NodeFlag::operator=(bool value) {
@@ -65,6 +75,7 @@ void Node::SetParent(Handle<Node> parent, Keep keep) {
   parent_ = &target;
   target.Changed();
   Changed();
+  Moved();
 
   const Transform2D new_frame = target.WorldTransform();
   if (keep == Keep::kPlaceOnScreen && new_frame.Invertible()) {

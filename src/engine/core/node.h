@@ -165,6 +165,13 @@ class Node final : public Object {
   // here say so themselves; a component says it for what it keeps.
   void Changed();
 
+  // --- Following
+  // Counts the changes to the place, shape or parent of any node. Whatever follows a node keeps the count from when it
+  // last measured it, and asks `MovedSince` whether it must measure again.
+  static std::uint64_t Moves() { return moves_; }
+  // Whether this node, or one above it, got another place, shape or parent since `Moves()` was `count`.
+  bool MovedSince(std::uint64_t count) const;
+
  private:
   friend class Lifecycle;
   friend class VisibleCollector;
@@ -176,6 +183,7 @@ class Node final : public Object {
   Vec2 AnchorPointIn(const Rect& parent_rect) const;
   Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
   Transform2D TransformIn(const Rect& parent_rect) const;
+  void Moved() { moved_in_ = ++moves_; }
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
@@ -209,6 +217,10 @@ class Node final : public Object {
   // The number of the next walk, and whether any node changed since the last.
   static std::uint64_t next_walk_;
   static bool changed_since_walk_;
+
+  // For `MovedSince`: the count of moves that this node's last move made.
+  std::uint64_t moved_in_;
+  static std::uint64_t moves_;
 };
 
 }  // namespace dravok

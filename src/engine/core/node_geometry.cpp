@@ -19,6 +19,7 @@ bool LayoutAtOrBelow(const Node& node) {
 void Node::AssignShape(Vec2& field, Vec2 value) {
   if (!changes::Assign(field, value)) return;
   Changed();
+  Moved();
   const Node* above = parent_;
   while (above && above->layouts_.empty()) above = above->parent_;
   if (above || LayoutAtOrBelow(*this)) changes::NeedLayout();
@@ -36,7 +37,10 @@ Node& Node::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 Node& Node::SetAnchoredPosition(Vec2 position) {
-  if (changes::Assign(anchored_position_, position)) Changed();
+  if (changes::Assign(anchored_position_, position)) {
+    Changed();
+    Moved();
+  }
   return *this;
 }
 
@@ -97,12 +101,18 @@ Node& Node::SetWorldPosition(Vec3 position) {
 }
 
 Node& Node::SetScale(Vec3 scale) {
-  if (changes::Assign(scale_, scale)) Changed();
+  if (changes::Assign(scale_, scale)) {
+    Changed();
+    Moved();
+  }
   return *this;
 }
 
 Node& Node::SetRotation(float degrees) {
-  if (changes::Assign(rotation_, degrees)) Changed();
+  if (changes::Assign(rotation_, degrees)) {
+    Changed();
+    Moved();
+  }
   return *this;
 }
 

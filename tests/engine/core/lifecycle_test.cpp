@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/app/resources.h"
 #include "support/engine_test.h"
 
@@ -81,6 +84,37 @@ TEST_F(LifecycleTest, ANewParentKeepsLocalValuesOrThePlaceOnScreen) {
   EXPECT_LT(Length(Vec2(moved.WorldPosition()) - Vec2(100, 20)), 0.01f);
   EXPECT_LT(Length(kept.WorldRect().min - Vec2(-40, -50)), 0.01f);
   EXPECT_THROW(frame.SetParent(kept), std::logic_error);
+}
+
+// A follower asks this instead of measuring again, so a move that it missed would leave the follower behind.
+TEST_F(LifecycleTest, MovedSinceSeesEveryMoveOfTheNodeOrAboveItAndNothingElse) {
+  Node& plane = Root().AddChild("Plane").Stretch();
+  Node& holder = plane.AddChild("Holder");
+  Node& end = holder.AddChild("End");
+  Node& below = end.AddChild("Below");
+  Node& aside = Root().AddChild("Aside");
+  const auto moved = [&](const std::function<void()>& change) {
+    const std::uint64_t since = Node::Moves();
+    change();
+    return end.MovedSince(since);
+  };
+
+  EXPECT_TRUE(moved([&] { holder.SetAnchoredPosition({5, 0}); }));
+  EXPECT_TRUE(moved([&] { plane.Stretch({.left = 50}); }));
+  EXPECT_TRUE(moved([&] { holder.SetSize({80, 80}); }));
+  EXPECT_TRUE(moved([&] { holder.SetPivot(anchor::kLeft); }));
+  EXPECT_TRUE(moved([&] { end.SetAnchors(anchor::kTop, anchor::kTop); }));
+  EXPECT_TRUE(moved([&] { plane.SetRotation(30); }));
+  EXPECT_TRUE(moved([&] { end.SetScale(2); }));
+
+  EXPECT_FALSE(moved([] {}));
+  EXPECT_FALSE(moved([&] { holder.SetAnchoredPosition({5, 0}).SetSize({80, 80}); }));
+  EXPECT_FALSE(moved([&] { below.SetAnchoredPosition({10, 10}).SetRotation(45); }));
+  EXPECT_FALSE(moved([&] { aside.SetAnchoredPosition({10, 10}).SetScale(3); }));
+
+  EXPECT_TRUE(moved([&] { end.SetParent(aside); }));
+  EXPECT_FALSE(moved([&] { holder.SetAnchoredPosition({-5, 0}); }));
+  EXPECT_TRUE(moved([&] { aside.SetAnchoredPosition({-10, 0}); }));
 }
 
 }  // namespace
