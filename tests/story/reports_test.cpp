@@ -2,6 +2,8 @@
 
 #include "board/banner/pop_ui.h"
 #include "board/banner/unlock_prompt_item.h"
+#include "board/lines/line.h"
+#include "engine/app/screen.h"
 #include "shell/archive/archive_manager.h"
 #include "shell/state/game_line_manager.h"
 #include "story/reports/report_answers.h"
@@ -16,6 +18,8 @@ using testing::ElementsAre;
 
 class ReportTest : public StoryTest {
  protected:
+  explicit ReportTest(EngineOptions options = {}) : StoryTest(std::move(options)) {}
+
   static WhiteReportItemUI& Report() { return *UnitUIManager::Instance()->WhiteReporItemUI.As<WhiteReportItemUI>(); }
   static Vec2 PlaceOf(int label) { return Vec2(Board().FindLabelUnit(label)->node().WorldPosition()); }
 
@@ -37,29 +41,37 @@ class ReportTest : public StoryTest {
     SkipPart();
   }
 
-  // The text stays on its sheet, and the labels on the screen, off the text and off each other.
+  // The text stays on its sheet, and the labels off the text, off each other and 40 units and 40 pixels from the
+  // screen's edges.
   static void ExpectTidyPage() {
     const Text& text = *Report().ContentText;
     EXPECT_LE(text.InkRect().Size().y, text.node().Size().y);
+    const Vec2 room = screen::CanvasSize() / 2.f - std::max(40.f, 40 / screen::PixelsPerUnit());
     std::vector<Rect> taken{text.node().WorldRect()};
     for (const auto& [id, label] : Board().LabelItemsDic) {
       const Rect paper = label->SelectImg->node().WorldRect();
-      EXPECT_LT(std::max(-paper.min.x, paper.max.x), 960) << id;
+      EXPECT_LE(std::max(-paper.min.x, paper.max.x), room.x) << id;
+      EXPECT_LE(std::max(-paper.min.y, paper.max.y), room.y) << id;
       for (const Rect& other : taken) EXPECT_FALSE(paper.Overlaps(other)) << id;
       taken.push_back(paper);
     }
   }
 };
 
-class EveryReportTest : public ReportTest, public testing::WithParamInterface<int> {};
+// A report, on a screen of so many pixels.
+class EveryReportTest : public ReportTest, public testing::WithParamInterface<std::tuple<int, Vec2>> {
+ protected:
+  EveryReportTest() : ReportTest({.screen_size = std::get<1>(GetParam())}) {}
+  static int Number() { return std::get<0>(GetParam()); }
+};
 
 TEST_P(EveryReportTest, CanBeReadToItsEndOnTidyPagesAtTheLargestBoardSize) {
   SetBoard(2);
   Board().SetSize(3);
   ArchiveManager::NotSave = false;
-  UnitUIManager::Instance()->OpenWhiteReporItemUI(GetParam());
-  EXPECT_EQ(Game().b_white, GetParam() != 5);
-  EXPECT_EQ(ArchiveManager::NotSave, GetParam() != 5);
+  UnitUIManager::Instance()->OpenWhiteReporItemUI(Number());
+  EXPECT_EQ(Game().b_white, Number() != 5);
+  EXPECT_EQ(ArchiveManager::NotSave, Number() != 5);
   SkipPart();
   for (int turn = 0; turn < 30 && !Report().isend; ++turn) {
     SCOPED_TRACE(fmt::format("page {}, part {}", Report().page, Report().partindex));
@@ -75,7 +87,9 @@ TEST_P(EveryReportTest, CanBeReadToItsEndOnTidyPagesAtTheLargestBoardSize) {
   EXPECT_TRUE(Play("press 结束调查\nexpect card 7"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, EveryReportTest, testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(Reports, EveryReportTest,
+                         testing::Combine(testing::Range(1, 6),
+                                          testing::Values(Vec2{1920, 1080}, Vec2{2400, 1080}, Vec2{1024, 768})));
 
 TEST_F(ReportTest, BannersStandBesideTheSheetAndOffItsLabels) {
   Open(1);
@@ -103,6 +117,18 @@ TEST_F(ReportTest, BannersStandBesideTheSheetAndOffItsLabels) {
   announce();
   EXPECT_NEAR(banner.WorldRect().Center().x, 0, 1);
   EXPECT_NEAR(unlock.WorldRect().Center().x, 0, 1);
+}
+
+TEST_F(ReportTest, AnAnsweredThreadStaysApartFromAWaitingOneOnTheSamePin) {
+  Open(5, 3);
+  Answer(8041);
+  Answer(8043);
+  const auto thread = [](int label) {
+    return Board().FindLabelUnit(label)->m_line.at(0)->LineUnit->Get<Image>()->GetColor();
+  };
+  EXPECT_EQ(Report().nowmainitem->ID, 8045);
+  EXPECT_EQ(thread(8043), Report().nowmainitem->Signcolors[2]);
+  EXPECT_NE(thread(8045), thread(8043));
 }
 
 TEST_F(ReportTest, AQuestionIsAnsweredOnceWhicheverLabelIsDragged) {

@@ -101,7 +101,18 @@ void BuildReportLabel(Node& root) {
   label.SelectImg->SetColor(label.colors[0]);
   label.signObj = AddShape(paper, "Slip", Whole(), theme::kSheet, 2).SetBorder(0.6f, theme::kDim).node();
   label.signObj->SendToBack();
-  paper.Find("Stripe")->SetParent(label.signObj);
+  // A long answer takes two rows, and its edge grows with it.
+  Node& stripe = *paper.Find("Stripe");
+  stripe.SetParent(label.signObj);
+  const Vec2 stripe_size = stripe.Size();
+  stripe.SetAnchors({0, 0}, {0, 1}).SetSize(stripe_size);
+  label.title_fit = paper.Get<FitToText>();
+  label.title_fit->fit_height = true;
+  label.title_fit->margin.y = 6;
+  label.title_fit->min_size.y = kLabelHeight;
+  // The title has just the room that the paper was measured for, so that its rows break where they were measured.
+  const float pad = (label.title_fit->margin.x - stripe_size.x) / 2;
+  label.MainText->node().Stretch({stripe_size.x + pad, 0, pad, 0});
   label.Signcolors = kSignColors;
   label.reprotdrag = root.Add<ReportDrag>();
   label.reprotdrag->images = {label.Btn->node().Get<Image>()};

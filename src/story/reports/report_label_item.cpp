@@ -1,5 +1,7 @@
 #include "story/reports/report_label_item.h"
 
+#include <algorithm>
+
 #include "board/lines/line.h"
 #include "story/reports/report_drag.h"
 
@@ -20,6 +22,17 @@ void ReportLabelItem::SetSelectColor(bool open) { SignImg->SetColor(Signcolors[o
 void ReportLabelItem::OpenLock() {
   islock = true;
   SetSelectColor(true);
+  // Later questions of a page may hang on the same pin, which then waits again: the thread still tells this one's
+  // answer from theirs.
+  for (const Handle<Line>& line : m_line) line->ChangeColor(Signcolors[2]);
+}
+
+void ReportLabelItem::WrapTitle(float width) {
+  // Rows of half the title and one character more: the break falls near the middle.
+  const float halves = MainText->PreferredSize().x / 2 + MainText->FontSize() + title_fit->margin.x;
+  MainText->SetWrap(width > 0);
+  title_fit->max_width = width > 0 ? std::min(width, halves) : 0;
+  OnRefresh();
 }
 
 void ReportLabelItem::SetLine(Handle<Line> line) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/units/label_item.h"
+#include "engine/widgets/layout.h"
 
 namespace dravok {
 
@@ -24,13 +25,18 @@ class ReportLabelItem : public LabelItem {
   Handle<WhiteReportItemUI> m_ui;
   bool islock = false;
   Handle<Node> m_rt;
+  // Fits the paper to the title, in rows of at most its `max_width`.
+  Handle<FitToText> title_fit;
 
   void OpenSign(bool open) { signObj->SetActive(open); }
   // Makes the label the question of `sign`.
   void isMain(Handle<Image> sign);
   void SetUI(Handle<WhiteReportItemUI> ui) { m_ui = ui; }
   void SetSelectColor(bool open);
+  // The question is answered: its pin and its thread take the answered colour.
   void OpenLock();
+  // Breaks the title into two rows about as long, none wider than `width` of the label's own units; 0 for one row.
+  void WrapTitle(float width);
 
   void SetLine(Handle<Line> line) override;
   void Recycle() override;

@@ -11,6 +11,7 @@
 #include "shell/archive/archive_manager.h"
 #include "shell/state/game_manager.h"
 #include "story/events/game_event.h"
+#include "story/reports/answer_column.h"
 #include "story/reports/report_answers.h"
 #include "story/reports/report_label_item.h"
 #include "story/reports/report_sign_item.h"
@@ -96,19 +97,20 @@ void WhiteReportItemUI::CreateSign(int index, Vec2 signpos, const std::vector<in
 
   const std::vector<int> answers(labelid.begin() + 1, labelid.end());
   const Vec2 column = labelborn + Vec2{sense * kAnswerOffsetX, 0};
-  const Action grown = Owned(this, [this, answers, column] { CreateAnswers(answers, column); });
+  const Action grown = Owned(this, [this, answers, column, sense] { CreateAnswers(answers, column, sense); });
   LineUnitManager::Instance()->CreatLineUnit(nowmainitem, sign, grown, true);
   Line& line = *nowmainitem->m_line.back();
   line.node().SetParent(LineLayer);
   line.DrawLine();
 }
 
-void WhiteReportItemUI::CreateAnswers(const std::vector<int>& ids, Vec2 column) {
+void WhiteReportItemUI::CreateAnswers(const std::vector<int>& ids, Vec2 column, float sense) {
   const int gaps = static_cast<int>(ids.size()) - 1;
   for (int i = 0; i <= gaps; ++i) {
     const float y = gaps == 0 ? 0 : Lerp(kAnswerOffsetY, -kAnswerOffsetY, static_cast<float>(i) / gaps);
     nowChooseitems.push_back(CreateLabel(ids[i], column + Vec2{0, y}));
   }
+  FitAnswerColumn(*nowmainitem, nowChooseitems, sense);
   AnswerHint->SetActive(true);
 }
 
@@ -116,6 +118,7 @@ Handle<ReportLabelItem> WhiteReportItemUI::CreateLabel(int id, Vec2 position) {
   const Handle<ReportLabelItem> label = UnitItemManager::Instance()->CreateReportLabelItem(id, Vec3(position, 0));
   label->node().SetParent(LabelLayer);
   label->OpenSign(true);
+  label->WrapTitle(0);  // It may have been a long answer before it went back to the pool.
   label->SetUI(this);
   return label;
 }

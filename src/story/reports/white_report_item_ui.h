@@ -71,7 +71,7 @@ class WhiteReportItemUI : public WhiteItemUIBase {
   void DoTake();
   void TakeEnd();
   void CreateSign(int index, Vec2 signpos, const std::vector<int>& labelid, Vec2 labelborn, ChooseDir dir);
-  void CreateAnswers(const std::vector<int>& ids, Vec2 column);
+  void CreateAnswers(const std::vector<int>& ids, Vec2 column, float sense);
   Handle<ReportLabelItem> CreateLabel(int id, Vec2 position);
   void EndPage();
   void OpenNext();
