@@ -34,6 +34,16 @@ TEST_F(StoneTest, TouchingItLeadsToTheChaptersReportOnce) {
   }
 }
 
+TEST_F(StoneTest, TheDarkStoneIsMarkedNewUntilItIsFirstSelected) {
+  SetBoard(7);
+  Board().CreatDravokItem(7);
+  ASSERT_TRUE(Play("expect text NEW\npress card:7\nwait 1\nexpect no text NEW"));
+  Board().DestroyClueItem(7);
+  ASSERT_TRUE(Play("wait 1"));
+  Board().CreatWhiteStoneItem(7);
+  EXPECT_TRUE(Play("expect card 7\nwait 1\nexpect no text NEW"));
+}
+
 TEST_F(StoneTest, ItsWindowIsWholeAgainInTheNextChapter) {
   SetBoard(1, {2}, {1});
   Board().CreatDravokItem(7);

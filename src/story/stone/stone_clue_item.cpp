@@ -46,6 +46,7 @@ void StoneClueItem::Init(int id, bool isthink) {
   spoken_ = false;
   returning_ = false;
   whiteStoneText->SetText(script::kWhiteStoneCaption);
+  NewObj->SetActive(true);
   // Sek learns the stone's name only by touching it, at the end of the first chapter; until then it has none.
   if (GameBase::Instance()->Part == 1) SetMainText(script::kUnnamedStoneTitle);
 }
@@ -63,6 +64,7 @@ void StoneClueItem::BtnOnClick() {
 
 void StoneClueItem::ChangeSelectState() {
   ClueItem::ChangeSelectState();
+  NewObj->SetActive(false);
   Frame->SetColor(framecolors[1]);
 }
 
@@ -73,6 +75,7 @@ void StoneClueItem::ChangeNormalState() {
 
 void StoneClueItem::OnDrak(Action action) {
   stoneType = StoneType::White;
+  NewObj->SetActive(false);
   MainText->SetMaterial(drakmaterial);
   MainText->EditMaterial().SetKeyword(kPixelate, true).SetFloat(kPixelateSize, kSharp);
   tween::Property(MainText, kFadeAmount, kHalfFaded, 3);
@@ -103,6 +106,7 @@ void StoneClueItem::OnUsual(Action action) {
 
 void StoneClueItem::ToWhiteStone() {
   stoneType = StoneType::White;
+  NewObj->SetActive(false);
   MainText->SetMaterial(drakmaterial);
   MainText->EditMaterial()
       .SetFloat(kFadeAmount, kHalfFaded)
