@@ -44,6 +44,17 @@ TEST_F(StoneTest, TheDarkStoneIsMarkedNewUntilItIsFirstSelected) {
   EXPECT_TRUE(Play("expect card 7\nwait 1\nexpect no text NEW"));
 }
 
+TEST_F(StoneTest, ItComesToTheMiddleOrAsNearAsIsFree) {
+  SetBoard(1);
+  const Rect middle = Board().CreatDravokItem(7)->Frame->node().WorldRect();
+  EXPECT_TRUE(middle.Contains(Vec2(0, 0)));
+  Board().DestroyClueItem(7);
+  Board().CreatLabelItem(1, Vec3(20, 0, 0));
+  Wait(1);
+  const Rect aside = Board().CreatDravokItem(7)->Frame->node().WorldRect();
+  EXPECT_FALSE(aside.Overlaps(Board().FindLabelUnit(1)->SelectImg->node().WorldRect()));
+}
+
 TEST_F(StoneTest, ItsWindowIsWholeAgainInTheNextChapter) {
   SetBoard(1, {2}, {1});
   Board().CreatDravokItem(7);

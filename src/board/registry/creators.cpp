@@ -112,8 +112,10 @@ Handle<ClueScheduleItem> UnitItemManager::CreatClueScheduleItem(Vec3 pos) {
 Handle<StoneClueItem> UnitItemManager::CreatDravokItem(int id) {
   if (ClueItemsDic.contains(id)) throw std::logic_error("the stone is on the board already");
   const auto stone = Spawn<StoneClueItem>("Item/DravokItem", ClueItemParentTr);
-  stone->node().SetLocalPosition(Vec3(0, 0, 0)).SetScale(vector1);
+  stone->node().SetScale(vector1);
   stone->Init(id, false);
+  // It comes late to a board that is full by then: in the middle if that is free, else as near to it as is.
+  Place(*stone, Vec3(0, 0, 0), Laying::kNearest, ClueBorns, AlreadyClueBorns);
   Deal(*stone);
   return stone;
 }

@@ -17,6 +17,7 @@
 #include "framework/debug/debug_ex.h"
 #include "shell/host/game_base.h"
 #include "story/events/game_event.h"
+#include "story/stone/stone_clue_item.h"
 #include "story/typing/take_item_ui.h"
 
 namespace dravok {
@@ -148,15 +149,20 @@ Rect UnitItemManager::InUnitsPlane(const Rect& world) const {
 
 Rect UnitItemManager::Footprint(const ItemUnit& unit) const {
   Rect covered = InUnitsPlane(unit.SelectImg->node().WorldRect());
-  const auto take = [&](const Handle<Node>& part) {
+  const auto take = [&](const Node* part) {
     if (!part) return;
     const Rect more = InUnitsPlane(part->WorldRect());
     covered = {glm::min(covered.min, more.min), glm::max(covered.max, more.max)};
   };
   // A card's badge and a label's "new" mark stand over its top edge, and come and go.
-  if (const auto card = dynamic_cast<const ClueItem*>(&unit)) take(card->Stateobj);
-  if (const auto label = dynamic_cast<const LabelItem*>(&unit)) take(label->NewObj);
-  if (const auto dial = dynamic_cast<const DialCard*>(&unit)) take(dial->kept_clear);
+  if (const auto card = dynamic_cast<const ClueItem*>(&unit)) take(card->Stateobj.Get());
+  if (const auto label = dynamic_cast<const LabelItem*>(&unit)) take(label->NewObj.Get());
+  if (const auto dial = dynamic_cast<const DialCard*>(&unit)) take(dial->kept_clear.Get());
+  // The stone's picture, which it selects by, stands inside its card.
+  if (const auto stone = dynamic_cast<const StoneClueItem*>(&unit)) {
+    take(&stone->Frame->node());
+    take(stone->NewObj.Get());
+  }
   const Vec2 at = InUnitsPlane(unit.node().WorldPosition());
   return {covered.min - at, covered.max - at};
 }

@@ -96,7 +96,7 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   Handle<CombinationItem> CreateCombinationItem(int id, const std::string& content, Vec3 pos = kFreeSlot);
   Handle<ClueKeyItem> CreatClueKeyItem(int id, const std::string& key, const std::string& sign, Vec3 pos = kFreeSlot);
   Handle<ClueScheduleItem> CreatClueScheduleItem(Vec3 pos = kFreeSlot);
-  // The stone lies in the middle of the board. Its id must not be registered.
+  // The stone lies in the middle of the board, or at the free place nearest to it. Its id must not be registered.
   Handle<StoneClueItem> CreatDravokItem(int id);
   Handle<StoneClueItem> CreatWhiteStoneItem(int id);
 
