@@ -26,7 +26,10 @@ TEST_F(GuideTest, TheGuideTakesOnlyItsNextStep) {
   Story().OnMemoryChange(0);
   EXPECT_EQ(Guide().Step, 5);
 
-  ASSERT_TRUE(Play("expect text 连接线索\npress @Hints/Panel/Close\nexpect text 点击左上角"));
+  ASSERT_TRUE(Play("expect text 连接线索"));
+  // The page has a heading of its own, which the hints' one would show through while they fade in.
+  EXPECT_FALSE(Hints().Heading->ActiveSelf());
+  ASSERT_TRUE(Play("press @Hints/Panel/Close\nexpect text 点击左上角"));
   Story().OnMemoryChange(1);
   ASSERT_TRUE(Play("expect text 事件将进行更新\nexpect text 两层记忆\nexpect no text 连接线索"));
   EXPECT_FALSE(Guide().node().ActiveSelf());
@@ -56,6 +59,7 @@ TEST_F(GuideTest, AnUnfinishedGuideStaysInChapter1) {
 TEST_F(GuideTest, OnlyTheHintThatIsDueStandsOut) {
   SetBoard(2);
   OpenHints(202, 2);
+  EXPECT_TRUE(Hints().Heading->ActiveSelf());
   const script::Lines& lines = script::kHints.at(202);
   EXPECT_EQ(Hints().TipContentText->GetText(), "<color=#5C5C5C>" + lines[0] + "</color>\n\n" + lines[1] + "\n\n");
   EXPECT_TRUE(Play("expect no control 查看完整提示"));

@@ -14,9 +14,9 @@ namespace {
 
 constexpr float kPadding = 64;
 
-void AddHeading(Node& panel, std::string title) {
-  AddText(panel, "Title", At(anchor::kTopLeft, {kPadding, -28}, {600, 64}), theme::kHeading, std::move(title),
-          anchor::kLeft);
+Text& AddHeading(Node& panel, std::string title) {
+  return AddText(panel, "Title", At(anchor::kTopLeft, {kPadding, -28}, {600, 64}), theme::kHeading, std::move(title),
+                 anchor::kLeft);
 }
 
 void AddHeadingRule(Node& panel) {
@@ -39,10 +39,11 @@ TipUI& BuildHintScreen(Node& parent) {
   AddShade(group.node());
   // On ink, the hints that are not due yet stay just readable.
   Node& panel = AddPanel(group.node(), "Panel", At({0, 0}, {1408, 860}), theme::kInk).node();
-  AddHeading(panel, "提示");
+  Text& heading = AddHeading(panel, "提示");
 
   auto& screen = group.node().Add<TipUI>();
   screen.m_canvasgroup = group;
+  screen.Heading = heading.node();
   screen.TipContentText =
       AddText(panel, "Text", Whole({kPadding, 150, kPadding, 24}), theme::kDocument.Sized(34), "", anchor::kTopLeft)
           .SetShrinkLimit(28);

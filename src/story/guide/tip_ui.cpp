@@ -33,6 +33,7 @@ void TipUI::OpenTip() {
   tween::Fade(m_canvasgroup, 1, kFadeInSeconds);
   // The guide's page would cover the hints.
   GuideObj->SetActive(false);
+  Heading->SetActive(true);
   const GameManager& game = *GameManager::Instance();
   if (!tipdic.contains(game.MainStep)) {
     TipContentText->node().SetActive(true);
@@ -76,6 +77,7 @@ void TipUI::OnFullClick() {
 
 void TipUI::OpenGuide(int index) {
   GuideObj->SetActive(true);
+  Heading->SetActive(false);
   tween::Fade(m_canvasgroup, 1, kFadeInSeconds);
   for (int page = 0; page < std::ssize(Guides); ++page) Guides[page]->SetActive(page == index);
 }

@@ -25,6 +25,8 @@ class TipUI : public Component {
   Handle<dravok::FullTip> FullTip;
   // The layer that holds `Guides`.
   Handle<Node> GuideObj;
+  // The hints' own heading. A page has its own, and this one would show through it while the screen fades in.
+  Handle<Node> Heading;
 
   void Init();
   void OpenTip();
