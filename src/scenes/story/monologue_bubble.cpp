@@ -21,9 +21,9 @@ TakeItemUI& BuildMonologueBubble(Node& layer) {
   const theme::TextStyle style{Font::kSerif, 33, kWhite, 1.3f};
   bubble.TakeText = AddText(root, "Line", Whole({84, 6, 32, 6}), style, "", anchor::kLeft).SetShrinkLimit(26);
   bubble.textTool = AddTypewriter(*bubble.TakeText);
-  // A monologue goes on by itself and cannot be read again, so it types at reading pace: ten characters a second,
-  // each waiting a whole number of frames at 60 a second.
-  bubble.textTool->typeTimer = 0.098f;
+  // A monologue goes on by itself and cannot be read again, so it types at the pace of a slow reader: seven and a half
+  // characters a second, each waiting a whole number of frames at 30, 60 and 120 a second.
+  bubble.textTool->typeTimer = 0.133f;
   return bubble;
 }
 
