@@ -12,11 +12,13 @@
 #include "board/puzzles/dial_card.h"
 #include "board/registry/place_finder.h"
 #include "board/units/label_item.h"
+#include "board/windows/unit_ui_manager.h"
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
 #include "framework/debug/debug_ex.h"
 #include "shell/host/game_base.h"
 #include "story/events/game_event.h"
+#include "story/memory/memory_base_ui.h"
 #include "story/typing/take_item_ui.h"
 
 namespace dravok {
@@ -185,6 +187,14 @@ PlaceFinder UnitItemManager::Surroundings(const ItemUnit& unit, bool at_home) co
       finder.units.push_back({covered.min + at, covered.max + at});
       // Lines are drawn from the units' own nodes.
       places.emplace(other.Get(), at);
+    }
+  }
+  // The layer menu unfolds over the board's top left corner, and would hide a tag or a title there.
+  if (const auto windows = UnitUIManager::Instance(); windows && windows->memorybaseui) {
+    const Vec2 unpanned = at_home && pan ? Vec2(pan->rt->LocalPosition()) / scale : Vec2(0, 0);
+    for (const Rect& covered : windows->memorybaseui->Unfolded()) {
+      const Rect area = InUnitsPlane(covered);
+      finder.covered.push_back({area.min + unpanned, area.max + unpanned});
     }
   }
   for (const Handle<Line>& line : LineUnitManager::Instance()->lines) {
