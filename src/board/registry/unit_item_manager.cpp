@@ -226,6 +226,18 @@ UnitItemManager::Spot UnitItemManager::GetBorn(const ItemUnit& unit, std::option
   return {Vec3(places[chosen], 0), chosen < std::ssize(slot_of) ? slot_of[chosen] : ItemUnit::kNoSlot};
 }
 
+Vec3 UnitItemManager::KeptInView(const ItemUnit& unit, Vec3 wanted) const {
+  const Node& parent = *unit.node().Parent();
+  const Vec2 at = InUnitsPlane(Vec3(parent.LocalToWorld(Vec2(wanted)), 0));
+  const PlaceFinder finder = Surroundings(unit, false);
+  const Rect footprint = Footprint(unit);
+  if (finder.visible.Contains(footprint.min + at) && finder.visible.Contains(footprint.max + at)) return wanted;
+  const std::vector<Vec2> places = finder.Around(at);
+  const int chosen = finder.Choose(footprint, places);
+  if (chosen < 0) return wanted;
+  return Vec3(parent.WorldToLocal(UnitItemParent->LocalToWorld(places[chosen])), wanted.z);
+}
+
 void UnitItemManager::RemoveAlreadClueBorn(int id) { Release(AlreadyClueBorns, id); }
 
 void UnitItemManager::RemoveAlreadLabelBorn(int id) { Release(AlreadyLabelBorns, id); }
