@@ -11,9 +11,11 @@
 #include "scenes/board/letter_window.h"
 #include "scenes/board/window_frame.h"
 #include "scenes/kit/kit.h"
+#include "scenes/story/memory_panel.h"
 #include "scenes/story/monologue_bubble.h"
 #include "scenes/templates.h"
 #include "story/events/game_event.h"
+#include "story/memory/memory_base_ui.h"
 
 namespace dravok {
 namespace {
@@ -69,6 +71,7 @@ BoardTest::BoardTest(EngineOptions options)
   Lifecycle::Build(scene, [&] {
     board = BuildBoard(kit::AddBox(scene, "Board", kit::Whole()));
     ui = BuildWindowDispatcher(scene);
+    ui->memorybaseui = BuildMemoryPanel(scene);
     ui->LetterItemUI = letter = BuildLetterWindow(scene);
     letter->node().CreateWhileHidden();
     BuildBoardBanner(scene);

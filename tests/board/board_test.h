@@ -14,7 +14,8 @@
 
 namespace dravok {
 
-// The real board, banners, letter window and monologue bubble, on small tables of their own and with no story running.
+// The real board, layer menu, banners, letter window and monologue bubble, on small tables of their own and with no
+// story running.
 class BoardTest : public EngineTest {
  protected:
   static constexpr int kPlain = 10, kThought = 11, kLetter = 206, kTwoLinks = 13;

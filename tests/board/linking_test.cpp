@@ -163,6 +163,28 @@ TEST_F(Dragging, ADropPushesTheUnitBelowClear) {
   }
 }
 
+// A name dropped on a letter near the edge of the screen must leave the letter in reach.
+TEST_F(Dragging, APushStopsShortOfTheEdgesAndTheButtons) {
+  const Vec2 half = screen::CanvasSize() / 2.f;
+  const Rect room{-half, half - Vec2(0, 130)};
+  // Where the card lies, in the cards' plane, and where on it the label is dropped.
+  const std::pair<Vec3, Vec2> drops[] = {{{620, 150, 0}, {-70, -10}}, {{-620, 150, 0}, {70, -10}}};
+  for (const auto& [at, drop] : drops) {
+    const auto card = Card(kPlain, at);
+    const auto label = Label(201);
+    Drag(Where(label), Where(card) + drop);
+    Wait(0.4f);
+    const Rect face = Face(card);
+    EXPECT_TRUE(room.Contains(face.min) && room.Contains(face.max))
+        << "from " << at.x << "," << at.y << " to " << face.min.x << "," << face.min.y << " " << face.max.x << ","
+        << face.max.y;
+    EXPECT_FALSE(face.Overlaps(Face(label)));
+    board->DestroyClueItem(kPlain);
+    board->DestroyLabelItem(201);
+    Wait(0.6f);
+  }
+}
+
 TEST_F(Dragging, ALabelThatChangesUnderTheFingerCanBeTouchedAgain) {
   const auto label = Label(302);
   input::QueuePress(screen::ToPixel(Where(label)));

@@ -8,6 +8,7 @@
 #include "scenes/kit/kit.h"
 #include "shell/state/game_manager.h"
 #include "story/events/game_event.h"
+#include "story/memory/memory_base_ui.h"
 
 namespace dravok {
 namespace {
@@ -108,6 +109,16 @@ TEST_P(Placement, ANewUnitLiesOnNoUnitAndNoThread) {
   for (int i = 0; i < 4; ++i) {
     const auto card = Keep(board->ClueItemsDic, board->CreatClueItem(kPlain));
     EXPECT_THAT(Clashes(*board, *threads, card), IsEmpty()) << "card " << i;
+  }
+}
+
+// The layer menu unfolds over the board's top left corner, where a card would lose its tag under it.
+TEST_P(Placement, NewUnitsLieClearOfTheUnfoldedLayerMenu) {
+  const std::vector<Rect> menu = ui->memorybaseui->Unfolded();
+  for (int i = 0; i < 24; ++i) {
+    const Handle<ItemUnit> unit = i < 8 ? Handle<ItemUnit>(Keep(board->ClueItemsDic, board->CreatClueItem(kPlain)))
+                                        : Keep(board->LabelItemsDic, board->CreatLabelItem(302));
+    for (const Rect& part : menu) EXPECT_FALSE(Covered(unit).Overlaps(part)) << "unit " << i;
   }
 }
 

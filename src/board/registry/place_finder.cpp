@@ -59,14 +59,18 @@ std::vector<Vec2> PlaceFinder::Around(Vec2 origin) const {
 }
 
 int PlaceFinder::Choose(const Rect& footprint, std::span<const Vec2> candidates, int in_turn) const {
-  std::optional<int> shaded_but_clear;
+  // The first clear candidate that lies in the shade or under a menu.
+  std::optional<int> held_back;
   for (int i = 0; i < std::ssize(candidates); ++i) {
+    // A slot under a menu still comes before a place off the slots, which would take the room of later slots.
+    if (i == in_turn && held_back) return *held_back;
     const Rect area = Moved(footprint, candidates[i]);
     if (!Clear(area)) continue;
-    if (i < in_turn || !shaded.Overlaps(area)) return i;
-    if (!shaded_but_clear) shaded_but_clear = i;
+    const bool uncovered = std::ranges::none_of(covered, [&](const Rect& menu) { return menu.Overlaps(area); });
+    if (uncovered && (i < in_turn || !shaded.Overlaps(area))) return i;
+    if (!held_back) held_back = i;
   }
-  if (shaded_but_clear) return *shaded_but_clear;
+  if (held_back) return *held_back;
 
   int least = -1;
   float least_clash = 0;

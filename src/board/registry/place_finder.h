@@ -24,14 +24,16 @@ class PlaceFinder {
   Rect visible;
   // Where the monologue passes: a unit goes there only when nothing else is free.
   Rect shaded;
+  // Where a menu unfolds over the board: a unit goes there only when nothing else is free, not even from its slot.
+  std::vector<Rect> covered;
   std::vector<Rect> units;
   std::vector<Thread> threads;
 
   // The places of a grid over the visible board, through `origin`, nearest to it first.
   std::vector<Vec2> Around(Vec2 origin) const;
   // The index of the candidate at which a unit of `footprint`, given around its position, lies best: the first that is
-  // clear of everything and out of the shade, else the first clear one, else the one that clashes least. -1 for none.
-  // The first `in_turn` candidates are taken in their turn, shade or not.
+  // clear of everything, out of the shade and uncovered, else the first clear one, else the one that clashes least. -1
+  // for none. The first `in_turn` candidates are taken in their turn, shade or not.
   int Choose(const Rect& footprint, std::span<const Vec2> candidates, int in_turn = 0) const;
   // How much of a unit at `area` would lie on other units, on threads or off the visible board. 0 when it is clear.
   float Clash(const Rect& area) const;

@@ -12,11 +12,13 @@
 #include "board/puzzles/dial_card.h"
 #include "board/registry/place_finder.h"
 #include "board/units/label_item.h"
+#include "board/windows/unit_ui_manager.h"
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
 #include "framework/debug/debug_ex.h"
 #include "shell/host/game_base.h"
 #include "story/events/game_event.h"
+#include "story/memory/memory_base_ui.h"
 #include "story/stone/stone_clue_item.h"
 #include "story/typing/take_item_ui.h"
 
@@ -193,6 +195,14 @@ PlaceFinder UnitItemManager::Surroundings(const ItemUnit& unit, bool at_home) co
       places.emplace(other.Get(), at);
     }
   }
+  // The layer menu unfolds over the board's top left corner, and would hide a tag or a title there.
+  if (const auto windows = UnitUIManager::Instance(); windows && windows->memorybaseui) {
+    const Vec2 unpanned = at_home && pan ? Vec2(pan->rt->LocalPosition()) / scale : Vec2(0, 0);
+    for (const Rect& covered : windows->memorybaseui->Unfolded()) {
+      const Rect area = InUnitsPlane(covered);
+      finder.covered.push_back({area.min + unpanned, area.max + unpanned});
+    }
+  }
   for (const Handle<Line>& line : LineUnitManager::Instance()->lines) {
     if (!line) continue;
     const auto from = places.find(line->itemA.Get()), to = places.find(line->itemB.Get());
@@ -220,6 +230,18 @@ UnitItemManager::Spot UnitItemManager::GetBorn(const ItemUnit& unit, std::option
   const int chosen = finder.Choose(Footprint(unit), places, static_cast<int>(slot_of.size()));
   if (chosen < 0) return {Vec3(origin, 0), ItemUnit::kNoSlot};
   return {Vec3(places[chosen], 0), chosen < std::ssize(slot_of) ? slot_of[chosen] : ItemUnit::kNoSlot};
+}
+
+Vec3 UnitItemManager::KeptInView(const ItemUnit& unit, Vec3 wanted) const {
+  const Node& parent = *unit.node().Parent();
+  const Vec2 at = InUnitsPlane(Vec3(parent.LocalToWorld(Vec2(wanted)), 0));
+  const PlaceFinder finder = Surroundings(unit, false);
+  const Rect footprint = Footprint(unit);
+  if (finder.visible.Contains(footprint.min + at) && finder.visible.Contains(footprint.max + at)) return wanted;
+  const std::vector<Vec2> places = finder.Around(at);
+  const int chosen = finder.Choose(footprint, places);
+  if (chosen < 0) return wanted;
+  return Vec3(parent.WorldToLocal(UnitItemParent->LocalToWorld(places[chosen])), wanted.z);
 }
 
 void UnitItemManager::RemoveAlreadClueBorn(int id) { Release(AlreadyClueBorns, id); }

@@ -155,6 +155,9 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   static Rect Reach(const Rect& screen, float scale);
   // Where a slot lies on this screen.
   Vec2 SlotPlace(const Node& slot) const;
+  // Where `unit`, sent to `wanted` in its parent's plane, comes to rest: there, when the screen shows all of it below
+  // the buttons; else at the free place nearest to there.
+  Vec3 KeptInView(const ItemUnit& unit, Vec3 wanted) const;
   void RemoveAlreadClueBorn(int id);
   void RemoveAlreadLabelBorn(int id);
 

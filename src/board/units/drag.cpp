@@ -104,10 +104,14 @@ Handle<StoneClueItem> Drag::HoveredStone() const {
   return currentObj->Parent()->Get<StoneClueItem>();
 }
 
+// A unit pushed towards an edge stops short of it, and of the buttons, so that the player can still reach it.
 void Drag::Bounce(Handle<Drag> active) {
   active->SetUpdateLine(true);
-  tween::MoveLocal(active->node(), node().LocalPosition() + CalcBounceDestPos(node(), active->node()), 0.3f)
-      .OnComplete(active, [active] { active->SetUpdateLine(false); });
+  Vec3 to = node().LocalPosition() + CalcBounceDestPos(node(), active->node());
+  if (const auto board = UnitItemManager::Instance(); board && active->m_itemunit) {
+    to = board->KeptInView(*active->m_itemunit, to);
+  }
+  tween::MoveLocal(active->node(), to, 0.3f).OnComplete(active, [active] { active->SetUpdateLine(false); });
 }
 
 Vec3 Drag::CalcBounceDestPos(Handle<Node> rt1, Handle<Node> rt2) {

@@ -131,6 +131,20 @@ void MemoryBaseUI::CloseAllBtn() {
   deepBtn->node().SetActive(false);
 }
 
+std::vector<Rect> MemoryBaseUI::Unfolded() const {
+  // `part`'s rectangle with `slide` moved to `to`, in its parent's plane.
+  const auto moved = [](const Node& part, const Node& slide, Vec2 to) {
+    const Node& parent = *slide.Parent();
+    const Vec2 by = parent.LocalToWorld(to) - parent.LocalToWorld(Vec2(slide.LocalPosition()));
+    const Rect at = part.WorldRect();
+    return Rect{at.min + by, at.max + by};
+  };
+  const Node& plate = *Plate(Memory::Shallow);
+  const float switch_y = switchItemObj->LocalPosition().y, sync_y = SyncUiObj->LocalPosition().y;
+  return {moved(plate, plate, Vec2(kPlateAside)), moved(SwitchBtn->node(), *switchItemObj, {0, switch_y}),
+          moved(CloseBtn->node(), *switchItemObj, {0, switch_y}), moved(ReasonBtn->node(), *SyncUiObj, {0, sync_y})};
+}
+
 Handle<Node> MemoryBaseUI::Plate(Memory memory) const {
   return memory == Memory::Shallow ? shallowMemoryItemObj : deepMemoryItemObj;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/widgets/button.h"
@@ -49,6 +50,10 @@ class MemoryBaseUI : public Component {
   void SetMemory(Memory memory);
 
   void RefreshReson();
+
+  // What the unfolded panel covers on the canvas, folded or not: the other layer's plate, the switch and the sanity
+  // reading. The board keeps its new units clear of it.
+  std::vector<Rect> Unfolded() const;
 
  private:
   void Started() override;
