@@ -6,6 +6,6 @@ const std::string kRoleName = "R";
 
 const std::string kRoleUnlockTip = "有人正在你的笔记上写字";
 
-const std::string kRoleUnlockHeading = "调查解锁：私人笔记";
+const std::string kRoleUnlockHeading = "调查解锁: 私人笔记";
 
 }  // namespace dravok::script
