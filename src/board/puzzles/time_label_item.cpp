@@ -53,8 +53,19 @@ void TimeLabelItem::OnDrag() {
   HandLabel::OnDrag();
 }
 
+// A finger lets go near a tick and means that tick, also when it stops a little short of it, where the hand still reads
+// the one before. The hand is read once more, from within the stretch of that tick's value, and settles on the tick.
 void TimeLabelItem::OnDragEnd() {
-  if (const auto card = LinkedCard()) card->SettleHand(this, kSettleSeconds);
+  const auto card = LinkedCard();
+  if (!card) return;
+  const float angle = ToolEx::PointToAngle(Vec2(node().LocalPosition()), Vec2(card->node().LocalPosition()));
+  const float step = Pionttype == kHour ? 30 : 6;
+  // Clockwise from twelve, where the hand stands; an hour reads from its tick on, a minute up to its tick.
+  const float clockwise = std::fmod(630 - angle, 360.f);
+  const float tick = std::round(clockwise / step) * step;
+  const float within = tick + (Pionttype == kHour ? step : -step) / 2;
+  Read(*card, std::remainder(-90 - within, 360.f));
+  card->SettleHand(this, kSettleSeconds);
 }
 
 Handle<ItemUnit> TimeLabelItem::MeantFor(Vec2 point) {

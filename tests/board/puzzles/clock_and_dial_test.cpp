@@ -20,10 +20,11 @@ TEST_F(Clock, ShowsTheTimeThatItsHandsAreDraggedToAndKeepsItWhenMoved) {
   const auto clock = Board().CreatTimeClueItem(311);
   ASSERT_TRUE(Play("wait 1\nexpect text 01:45"));
 
+  // A hand let go near a tick reads that tick, also a little short of it: the minute hand at twelve reads 00.
   const struct {
     float hour_hand, minute_hand;
     int time;
-  } cases[] = {{15, 27, 1205}, {285, 357, 900}, {255, 87, 815}, {135, 189, 432}};
+  } cases[] = {{358, 29, 1205}, {272, 357, 900}, {245, 88, 815}, {118, 190, 432}};
   for (const auto& row : cases) {
     Turn(308, 311, row.hour_hand);
     Turn(309, 311, row.minute_hand);
@@ -52,7 +53,7 @@ TEST_F(Clock, PickingUpOneHandLetsTheOtherReachItsPlace) {
 }
 
 // At 12:02 the hands stand 12 degrees apart and their grips overlap. A finger on the shafts, clear of both labels,
-// turns the hand whose line runs nearer to it about the card, and the hand settles on the tick of what it reads.
+// turns the hand whose line runs nearer to it about the card, and the hand settles on the tick nearest to the finger.
 TEST_F(Clock, AFingerAlongTheHandsTurnsTheNearerOneOntoATick) {
   SetBoard(3);
   const auto clock = Board().CreatTimeClueItem(311);
@@ -63,13 +64,13 @@ TEST_F(Clock, AFingerAlongTheHandsTurnsTheNearerOneOntoATick) {
     Vec2 finger;
     int hand, time;
     Vec2 settled;
-  } cases[] = {{{8, 150}, 308, 802, {-173.2f, -100}}, {{24, 150}, 309, 1245, {-200, 0}}};
+  } cases[] = {{{8, 150}, 308, 902, {-200, 0}}, {{24, 150}, 309, 1244, {-198.9f, -20.9f}}};
   for (const auto& row : cases) {
     clock->ToTimePoint(12, 2, false);
     clock->UpdateTime(TimeLabelItem::kHour, 12);
     clock->UpdateTime(TimeLabelItem::kMinute, 2);
     Wait(0.1f);
-    Drag(at(row.finger), at(Vec2(-0.9986f, -0.0523f) * 120.f));
+    Drag(at(row.finger), at(Vec2(-0.9962f, -0.0872f) * 120.f));
     Wait(0.5f);
     EXPECT_EQ(Game().Cluetime(), row.time);
     const Vec3 hand = Board().FindLabelUnit(row.hand)->node().LocalPosition() - clock->node().LocalPosition();
