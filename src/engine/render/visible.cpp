@@ -35,9 +35,10 @@ struct Orders {
   }
 };
 
-// What a walk kept of a node that it reached: what the node inherited, and the run of the list that it gave.
+// What a walk kept of a node that it reached: where it kept what the node inherited, and the run of the list that it
+// gave. Siblings inherit the same, which is kept once.
 struct Record {
-  Visible inherited;
+  std::uint32_t inherited = 0;
   std::uint32_t begin = 0;
   std::uint32_t end = 0;
   Orders orders;
@@ -66,12 +67,14 @@ class VisibleCollector {
     Node::changed_since_walk_ = false;
     found_.swap(last_found_);
     records_.swap(last_records_);
+    handed_down_.swap(last_handed_down_);
     found_.clear();
     records_.clear();
+    handed_down_.assign(1, canvas);
     repeats_.clear();
 
     Orders orders;
-    for (const auto& child : root.children_) orders.Add(Visit(*child, canvas));
+    for (const auto& child : root.children_) orders.Add(Visit(*child, canvas, 0));
     last_sorted_ = sorted_;
     sorted_ = orders.sorted;
     if (!sorted_) {
@@ -90,13 +93,14 @@ class VisibleCollector {
  private:
   const std::vector<Visible>& shown() const { return sorted_ ? found_ : in_order_; }
 
-  Orders Visit(const Node& node, const Visible& parent) {
+  // `parent` is what the node inherits, kept at `inherited` of this walk's `handed_down_`.
+  Orders Visit(const Node& node, const Visible& parent, std::uint32_t inherited) {
     if (!node.active_ || node.doomed_) return {};
     const auto begin = static_cast<std::uint32_t>(found_.size());
     Orders orders;
     const bool unchanged = node.changed_before_walk_ != walk_ && node.walked_in_ + 1 == walk_;
     if (const Record* last = unchanged ? &last_records_[node.walk_record_] : nullptr;
-        last && SameInheritance(last->inherited, parent)) {
+        last && SameInheritance(last_handed_down_[last->inherited], parent)) {
       found_.insert(found_.end(), last_found_.begin() + last->begin, last_found_.begin() + last->end);
       Repeated(begin, last->begin, last->end - last->begin);
       orders = last->orders;
@@ -105,7 +109,7 @@ class VisibleCollector {
     }
     node.walked_in_ = walk_;
     node.walk_record_ = static_cast<std::uint32_t>(records_.size());
-    records_.push_back({parent, begin, static_cast<std::uint32_t>(found_.size()), orders});
+    records_.push_back({inherited, begin, static_cast<std::uint32_t>(found_.size()), orders});
     return orders;
   }
 
@@ -144,7 +148,10 @@ class VisibleCollector {
       orders.Add({here.order, here.order, false, true});
     }
     if (node.mask_) here.clip = here.clip.Intersection(here.transform.Bounds(here.rect));
-    for (const auto& child : node.children_) orders.Add(Visit(*child, here));
+    if (node.children_.empty()) return orders;
+    const auto handed = static_cast<std::uint32_t>(handed_down_.size());
+    handed_down_.push_back(here);
+    for (const auto& child : node.children_) orders.Add(Visit(*child, here, handed));
     return orders;
   }
 
@@ -154,6 +161,8 @@ class VisibleCollector {
   // In the order of the walk, this one's and the last.
   std::vector<Visible> found_, last_found_;
   std::vector<Record> records_, last_records_;
+  // What the walked nodes handed down to their children.
+  std::vector<Visible> handed_down_, last_handed_down_;
   std::vector<Repeat> repeats_;
   bool sorted_ = true;
   bool last_sorted_ = true;
