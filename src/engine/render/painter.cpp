@@ -121,16 +121,14 @@ bool Painter::PaintGraphics(const std::vector<Visible>& visibles, std::span<cons
 }
 
 std::uint32_t Painter::CopySettled(std::uint32_t from, std::uint32_t end) {
+  const std::uint32_t first_index = last_graphics_[from].first_index;
+  const auto shift = static_cast<std::uint32_t>(list_.indices().size()) - first_index;
   std::uint32_t stop = from;
-  while (stop < end && last_graphics_[stop].settled) ++stop;
-  if (stop == from) return from;
-  const Painted& first = last_graphics_[from];
-  const Painted& after = last_graphics_[stop];
-  const auto shift = static_cast<std::uint32_t>(list_.indices().size()) - first.first_index;
-  for (std::uint32_t i = from; i < stop; ++i)
-    painted_graphics_.push_back({last_graphics_[i].first_index + shift, true});
-  list_.AddCopy(rasters_.AtlasTexture(),
-                std::span(last_list_.indices()).subspan(first.first_index, after.first_index - first.first_index));
+  for (; stop < end && last_graphics_[stop].settled; ++stop) {
+    painted_graphics_.push_back({last_graphics_[stop].first_index + shift, true});
+  }
+  const std::span<const std::uint32_t> indices(last_list_.indices());
+  list_.AddCopy(rasters_.AtlasTexture(), indices.subspan(first_index, last_graphics_[stop].first_index - first_index));
   return stop;
 }
 
