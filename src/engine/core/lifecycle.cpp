@@ -6,13 +6,13 @@
 namespace dravok {
 namespace {
 
+// Bare, since a handle costs each step a read of memory that a board of thousands of units no longer keeps in the
+// cache. A component takes itself out as it goes, so the list outlives the tree.
+std::vector<Component*> ticking;
 std::unique_ptr<Node> root;
 int build_depth = 0;
 std::vector<Handle<Node>> held_back;
 std::vector<Handle<Component>> unstarted;
-// Bare, since a handle costs each step a read of memory that a board of thousands of units no longer keeps in the
-// cache. A component takes itself out as it goes.
-std::vector<Component*> ticking;
 std::vector<Handle<Node>> doomed;
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/render/draw_list.h"
 
-#include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <limits>
