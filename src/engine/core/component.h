@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/action.h"
 #include "engine/core/handle.h"
 #include "engine/time/sequence.h"
@@ -10,6 +12,8 @@ namespace dravok {
 // step that threw.
 class Component : public Object {
  public:
+  ~Component() override;
+
   Node& node() const { return *node_; }
   Node* HostNode() const final { return node_; }
 
@@ -43,6 +47,8 @@ class Component : public Object {
   bool shown_ = false;
   bool started_ = false;
   bool ticks_ = true;
+  // Where the frame loop keeps it, once it ticks.
+  std::uint32_t tick_slot_ = 0;
 };
 
 // A setting of a component that the walk of `CollectVisible` reads, such as whether a graphic catches the pointer. It

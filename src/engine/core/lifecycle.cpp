@@ -6,14 +6,20 @@
 namespace dravok {
 namespace {
 
+// Bare, since a handle costs each step a read of memory that a board of thousands of units no longer keeps in the
+// cache. A component takes itself out as it goes, so the list outlives the tree.
+std::vector<Component*> ticking;
 std::unique_ptr<Node> root;
 int build_depth = 0;
 std::vector<Handle<Node>> held_back;
 std::vector<Handle<Component>> unstarted;
-std::vector<Handle<Component>> ticking;
 std::vector<Handle<Node>> doomed;
 
 }  // namespace
+
+Component::~Component() {
+  if (tick_slot_ < ticking.size() && ticking[tick_slot_] == this) ticking[tick_slot_] = nullptr;
+}
 
 void Lifecycle::Reset() {
   held_back.clear();
@@ -89,19 +95,28 @@ void Lifecycle::RunStartSteps() {
     for (const Handle<Component>& component : std::exchange(unstarted, {})) {
       if (!component || component->started_ || !component->shown_ || component->node().Doomed()) continue;
       component->started_ = true;
-      ticking.push_back(component);
+      component->tick_slot_ = static_cast<std::uint32_t>(ticking.size());
+      ticking.push_back(component.Get());
       RunGuarded([&] { component->Started(); });
     }
   }
 }
 
+// Those that left the loop are dropped in the same pass, while what they point to is still in the cache.
 void Lifecycle::RunTicks() {
-  for (const Handle<Component>& handle : ticking) {
-    Component* component = handle.Get();
-    if (!component || !component->shown_ || (!doomed.empty() && component->node().Doomed())) continue;
-    RunGuarded([component] { component->Tick(); });
+  std::uint32_t kept = 0;
+  for (std::size_t i = 0; i < ticking.size(); ++i) {
+    if (Component* component = ticking[i];
+        component && component->shown_ && (doomed.empty() || !component->node().Doomed())) {
+      RunGuarded([component] { component->Tick(); });
+    }
+    // The step may have destroyed its component.
+    Component* component = ticking[i];
+    if (!component || !component->ticks_) continue;
+    component->tick_slot_ = kept;
+    ticking[kept++] = component;
   }
-  std::erase_if(ticking, [](const Handle<Component>& component) { return !component || !component->ticks_; });
+  ticking.resize(kept);
 }
 
 void Lifecycle::SendPause(bool paused) {

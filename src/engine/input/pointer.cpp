@@ -4,19 +4,36 @@
 #include "engine/widgets/graphic.h"
 
 namespace dravok {
+namespace {
+
+// Hands `found` the nodes of the graphics that catch the pointer at `point`, topmost first, until it answers false.
+template <class Found>
+void FindHits(Vec2 point, Found found) {
+  const std::vector<Visible>& visible = CollectVisible();
+  for (auto shown = visible.rbegin(); shown != visible.rend(); ++shown) {
+    if (shown->Catches(point) && !found(shown->graphic->node())) return;
+  }
+}
+
+}  // namespace
 
 std::vector<Handle<Node>> PickAll(Vec2 point) {
   std::vector<Handle<Node>> hits;
-  const std::vector<Visible>& visible = CollectVisible();
-  for (auto shown = visible.rbegin(); shown != visible.rend(); ++shown) {
-    if (shown->Catches(point)) hits.push_back(shown->graphic->node());
-  }
+  FindHits(point, [&](Node& node) {
+    hits.push_back(node);
+    return true;
+  });
   return hits;
 }
 
+// The pointer moves every frame of a drag, and what lies below the topmost hit need not be asked.
 Handle<Node> Pick(Vec2 point) {
-  const std::vector<Handle<Node>> hits = PickAll(point);
-  return hits.empty() ? nullptr : hits.front();
+  Handle<Node> hit;
+  FindHits(point, [&](Node& node) {
+    hit = node;
+    return false;
+  });
+  return hit;
 }
 
 }  // namespace dravok

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <limits>
 
 namespace dravok {
 namespace {
@@ -34,6 +35,18 @@ void DrawList::Reset(Vec2 screen_size, Pixel background) {
   vertices_.clear();
   indices_.clear();
   passes_.assign(1, Pass{});
+  continued_ = false;
+  added_ = 0;
+}
+
+void DrawList::Continue(Vec2 screen_size, Pixel background, DrawList& last) {
+  Reset(screen_size, background);
+  // Unused vertices cost memory and the upload, so they may make up a third of the list at most. The copying that
+  // drops them then costs, frame by frame, no more than three copies of what was painted anew.
+  if (last.added_ > last.vertices_.size() / 3) last.DropUnused();
+  vertices_.swap(last.vertices_);
+  continued_ = true;
+  added_ = last.added_;
 }
 
 void DrawList::BeginPass(const std::optional<Effect>& effect) {
@@ -63,18 +76,13 @@ void DrawList::AddQuad(const Texture* texture, std::span<const Vertex, 4> corner
   if (polygon.size() >= 3) AddPolygon(texture, polygon);
 }
 
-void DrawList::AddCopy(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                       std::uint32_t first) {
+void DrawList::AddCopy(const Texture* texture, std::span<const std::uint32_t> indices) {
   if (indices.empty()) return;
   std::vector<Batch>& batches = passes_.back().batches;
   if (batches.empty() || batches.back().texture != texture) {
     batches.push_back({texture, static_cast<std::uint32_t>(indices_.size()), 0});
   }
-  const auto shift = static_cast<std::uint32_t>(vertices_.size()) - first;
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  const std::size_t start = indices_.size();
-  indices_.resize(start + indices.size());
-  for (std::size_t i = 0; i < indices.size(); ++i) indices_[start + i] = indices[i] + shift;
+  indices_.insert(indices_.end(), indices.begin(), indices.end());
   batches.back().index_count += static_cast<std::uint32_t>(indices.size());
 }
 
@@ -84,6 +92,33 @@ int DrawList::DrawCalls() const {
   return static_cast<int>(calls);
 }
 
+bool DrawList::operator==(const DrawList& other) const {
+  if (screen_size_ != other.screen_size_ || background_ != other.background_ || passes_ != other.passes_ ||
+      indices_.size() != other.indices_.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < indices_.size(); ++i) {
+    if (vertices_[indices_[i]] != other.vertices_[other.indices_[i]]) return false;
+  }
+  return true;
+}
+
+void DrawList::DropUnused() {
+  constexpr auto kUnused = std::numeric_limits<std::uint32_t>::max();
+  std::vector<std::uint32_t> moved_to(vertices_.size(), kUnused);
+  std::vector<Vertex> kept;
+  kept.reserve(vertices_.size() - added_);
+  for (std::uint32_t& index : indices_) {
+    if (moved_to[index] == kUnused) {
+      moved_to[index] = static_cast<std::uint32_t>(kept.size());
+      kept.push_back(vertices_[index]);
+    }
+    index = moved_to[index];
+  }
+  vertices_.swap(kept);
+  added_ = 0;
+}
+
 void DrawList::AddPolygon(const Texture* texture, std::span<const Vertex> corners) {
   std::vector<Batch>& batches = passes_.back().batches;
   if (batches.empty() || batches.back().texture != texture) {
@@ -91,6 +126,7 @@ void DrawList::AddPolygon(const Texture* texture, std::span<const Vertex> corner
   }
   const auto first = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+  if (continued_) added_ += corners.size();
   for (std::uint32_t i = 2; i < corners.size(); ++i) {
     indices_.push_back(first);
     indices_.push_back(first + i - 1);

@@ -50,17 +50,20 @@ struct Pass {
   bool operator==(const Pass&) const = default;
 };
 
-// One frame's picture, in a form that any back end can draw. Two equal lists give the same picture.
+// One frame's picture, in a form that any back end can draw. Two equal lists give the same picture, though they may
+// hold their vertices in another order, or some that they do not draw.
 class DrawList {
  public:
   void Reset(Vec2 screen_size, Pixel background);
+  // Begins the picture after `last` with the vertices of `last`, where they are, so that what did not change is drawn
+  // again by its indices alone. `last` keeps only its indices and passes.
+  void Continue(Vec2 screen_size, Pixel background, DrawList& last);
   void BeginPass(const std::optional<Effect>& effect);
   // Adds what is left of a convex quad inside `clip` and all of `cuts`. Cutting the geometry costs no draw call.
   void AddQuad(const Texture* texture, std::span<const Vertex, 4> corners, const Rect& clip,
                std::span<const HalfPlane> cuts = {});
-  // Adds again what an earlier list holds of one texture: `indices` count from `first` of `vertices`' list.
-  void AddCopy(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-               std::uint32_t first);
+  // Draws again, from one texture, what `indices` of the list before drew with the vertices that this one continued.
+  void AddCopy(const Texture* texture, std::span<const std::uint32_t> indices);
 
   Vec2 screen_size() const { return screen_size_; }
   Pixel background() const { return background_; }
@@ -69,16 +72,22 @@ class DrawList {
   const std::vector<Pass>& passes() const { return passes_; }
   int DrawCalls() const;
 
-  bool operator==(const DrawList&) const = default;
+  bool operator==(const DrawList& other) const;
 
  private:
   void AddPolygon(const Texture* texture, std::span<const Vertex> corners);
+  // Leaves out the vertices that no index uses, and keeps the others in the order in which they are first drawn.
+  void DropUnused();
 
   Vec2 screen_size_{};
   Pixel background_;
   std::vector<Pass> passes_;
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
+  // Whether the list continues another, and the vertices that it and those before it added since their vertices were
+  // last all in use. What is painted anew leaves its old vertices behind, so this bounds how many are not.
+  bool continued_ = false;
+  std::size_t added_ = 0;
 };
 
 }  // namespace dravok

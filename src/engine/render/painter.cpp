@@ -90,7 +90,12 @@ const DrawList& Painter::PaintScene(Mode mode) {
 }
 
 bool Painter::PaintGraphics(const std::vector<Visible>& visibles, std::span<const Repeat> repeats, Mode mode) {
-  list_.Reset(screen::PixelSize(), Premultiply(screen::Background().WithAlpha(1), 1));
+  const Pixel background = Premultiply(screen::Background().WithAlpha(1), 1);
+  if (repeats.empty()) {
+    list_.Reset(screen::PixelSize(), background);
+  } else {
+    list_.Continue(screen::PixelSize(), background, last_list_);
+  }
   painted_graphics_.clear();
   const Repeat* repeat = repeats.data();
   const Repeat* const no_more = repeat + repeats.size();
@@ -105,34 +110,25 @@ bool Painter::PaintGraphics(const std::vector<Visible>& visibles, std::span<cons
       if (copied > 0) continue;
     }
     const long stand_ins = rasters_.StandIns();
-    Painted& painted = painted_graphics_.emplace_back(Painted{static_cast<std::uint32_t>(list_.vertices().size()),
-                                                              static_cast<std::uint32_t>(list_.indices().size())});
+    Painted& painted = painted_graphics_.emplace_back(Painted{static_cast<std::uint32_t>(list_.indices().size())});
     settled_ = true;
     PaintGraphic(visibles[i], mode);
     painted.settled = settled_ && rasters_.StandIns() == stand_ins;
     ++i;
   }
-  painted_graphics_.push_back(
-      {static_cast<std::uint32_t>(list_.vertices().size()), static_cast<std::uint32_t>(list_.indices().size())});
+  painted_graphics_.push_back({static_cast<std::uint32_t>(list_.indices().size())});
   return !gives_up();
 }
 
 std::uint32_t Painter::CopySettled(std::uint32_t from, std::uint32_t end) {
+  const std::uint32_t first_index = last_graphics_[from].first_index;
+  const auto shift = static_cast<std::uint32_t>(list_.indices().size()) - first_index;
   std::uint32_t stop = from;
-  while (stop < end && last_graphics_[stop].settled) ++stop;
-  if (stop == from) return from;
-  const Painted& first = last_graphics_[from];
-  const Painted& after = last_graphics_[stop];
-  const auto vertex_shift = static_cast<std::uint32_t>(list_.vertices().size()) - first.first_vertex;
-  const auto index_shift = static_cast<std::uint32_t>(list_.indices().size()) - first.first_index;
-  for (std::uint32_t i = from; i < stop; ++i) {
-    const Painted& last = last_graphics_[i];
-    painted_graphics_.push_back({last.first_vertex + vertex_shift, last.first_index + index_shift, true});
+  for (; stop < end && last_graphics_[stop].settled; ++stop) {
+    painted_graphics_.push_back({last_graphics_[stop].first_index + shift, true});
   }
-  const std::span<const Vertex> vertices(last_list_.vertices());
   const std::span<const std::uint32_t> indices(last_list_.indices());
-  list_.AddCopy(rasters_.AtlasTexture(), vertices.subspan(first.first_vertex, after.first_vertex - first.first_vertex),
-                indices.subspan(first.first_index, after.first_index - first.first_index), first.first_vertex);
+  list_.AddCopy(rasters_.AtlasTexture(), indices.subspan(first_index, last_graphics_[stop].first_index - first_index));
   return stop;
 }
 

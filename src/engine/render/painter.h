@@ -32,9 +32,9 @@ struct BoxStyle {
 // size; what is growing or shrinking stretches a raster that it already has.
 //
 // A graphic that the walk found unchanged since the last picture (see `LastVisibleHistory`) is not painted again:
-// its vertices are copied from that picture, if it was settled there. It was if it had no material, was neither
-// growing nor shrinking, and drew only from the atlas, none of it a stand-in; and the mode, the screen and the atlas
-// are still those of then.
+// the new picture keeps that one's vertices and draws them again, if the graphic was settled there. It was if it had no
+// material, was neither growing nor shrinking, and drew only from the atlas, none of it a stand-in; and the mode, the
+// screen and the atlas are still those of then.
 class Painter {
  public:
   enum class Mode {
@@ -69,9 +69,8 @@ class Painter {
   }
 
  private:
-  // Where a graphic's part of the list begins, and whether it may be copied into the next.
+  // Where a graphic's indices begin, and whether they may be copied into the next picture.
   struct Painted {
-    std::uint32_t first_vertex = 0;
     std::uint32_t first_index = 0;
     bool settled = false;
   };

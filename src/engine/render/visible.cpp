@@ -35,9 +35,10 @@ struct Orders {
   }
 };
 
-// What a walk kept of a node that it reached: what the node inherited, and the run of the list that it gave.
+// What a walk kept of a node that it reached: where it kept what the node inherited, and the run of the list that it
+// gave. Siblings inherit the same, which is kept once.
 struct Record {
-  Visible inherited;
+  std::uint32_t inherited = 0;
   std::uint32_t begin = 0;
   std::uint32_t end = 0;
   Orders orders;
@@ -66,12 +67,15 @@ class VisibleCollector {
     Node::changed_since_walk_ = false;
     found_.swap(last_found_);
     records_.swap(last_records_);
+    handed_down_.swap(last_handed_down_);
     found_.clear();
     records_.clear();
+    handed_down_.assign(1, canvas);
+    compared_ = {};
     repeats_.clear();
 
     Orders orders;
-    for (const auto& child : root.children_) orders.Add(Visit(*child, canvas));
+    for (const auto& child : root.children_) Visit(*child, canvas, 0, orders);
     last_sorted_ = sorted_;
     sorted_ = orders.sorted;
     if (!sorted_) {
@@ -90,23 +94,34 @@ class VisibleCollector {
  private:
   const std::vector<Visible>& shown() const { return sorted_ ? found_ : in_order_; }
 
-  Orders Visit(const Node& node, const Visible& parent) {
-    if (!node.active_ || node.doomed_) return {};
+  // `parent` is what the node inherits, kept at `inherited` of this walk's `handed_down_`. Adds the orders of what the
+  // node shows to `orders_above`, those of its parent.
+  void Visit(const Node& node, const Visible& parent, std::uint32_t inherited, Orders& orders_above) {
+    if (!node.active_ || node.doomed_) return;
     const auto begin = static_cast<std::uint32_t>(found_.size());
     Orders orders;
     const bool unchanged = node.changed_before_walk_ != walk_ && node.walked_in_ + 1 == walk_;
     if (const Record* last = unchanged ? &last_records_[node.walk_record_] : nullptr;
-        last && SameInheritance(last->inherited, parent)) {
+        last && Inherits(last->inherited, parent, inherited)) {
       found_.insert(found_.end(), last_found_.begin() + last->begin, last_found_.begin() + last->end);
       Repeated(begin, last->begin, last->end - last->begin);
       orders = last->orders;
     } else {
-      orders = Walk(node, parent);
+      Walk(node, parent, orders);
     }
     node.walked_in_ = walk_;
     node.walk_record_ = static_cast<std::uint32_t>(records_.size());
-    records_.push_back({parent, begin, static_cast<std::uint32_t>(found_.size()), orders});
-    return orders;
+    records_.push_back({inherited, begin, static_cast<std::uint32_t>(found_.size()), orders});
+    orders_above.Add(orders);
+  }
+
+  // Whether what the last walk kept at `last` of `last_handed_down_` is `parent`, kept at `now` of `handed_down_`. The
+  // siblings of a board ask it in a row, and it is answered once for them.
+  bool Inherits(std::uint32_t last, const Visible& parent, std::uint32_t now) {
+    if (last != compared_.last || now != compared_.now) {
+      compared_ = {last, now, SameInheritance(last_handed_down_[last], parent)};
+    }
+    return compared_.same;
   }
 
   // Siblings that stay in their order make one stretch.
@@ -122,20 +137,20 @@ class VisibleCollector {
     repeats_.push_back({at, from, count});
   }
 
-  Orders Walk(const Node& node, const Visible& parent) {
+  // Adds the orders of what the node shows to `orders`, which starts empty.
+  void Walk(const Node& node, const Visible& parent, Orders& orders) {
     Visible here = parent;
     if (const CanvasGroup* group = node.group_) {
       here.opacity *= group->Alpha();
-      if (here.opacity <= 0) return {};
+      if (here.opacity <= 0) return;
       here.catches_pointer &= group->catches_pointer;
     }
     here.transform = parent.transform * node.TransformIn(parent.rect);
-    if (!here.transform.Invertible()) return {};
+    if (!here.transform.Invertible()) return;
     const Vec2 size = node.SizeIn(parent.rect.Size());
     here.rect = {-size * node.pivot_, size * (1.f - node.pivot_)};
     here.order = node.canvas_order_.value_or(parent.order);
 
-    Orders orders;
     for (Graphic* graphic : node.graphics_) {
       if (!graphic->Enabled()) continue;
       Visible& shown = found_.emplace_back(here);
@@ -144,8 +159,16 @@ class VisibleCollector {
       orders.Add({here.order, here.order, false, true});
     }
     if (node.mask_) here.clip = here.clip.Intersection(here.transform.Bounds(here.rect));
-    for (const auto& child : node.children_) orders.Add(Visit(*child, here));
-    return orders;
+    if (node.children_.empty()) return;
+    const auto handed = static_cast<std::uint32_t>(handed_down_.size());
+    handed_down_.push_back(here);
+    const auto& children = node.children_;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      // The siblings of a board lie all over the heap, and the walk of each waits for its node: fetching a later one
+      // meanwhile makes the waits overlap.
+      if (i + 2 < children.size()) __builtin_prefetch(&children[i + 2]->active_);
+      Visit(*children[i], here, handed, orders);
+    }
   }
 
   const Node* root_ = nullptr;
@@ -154,6 +177,13 @@ class VisibleCollector {
   // In the order of the walk, this one's and the last.
   std::vector<Visible> found_, last_found_;
   std::vector<Record> records_, last_records_;
+  // What the walked nodes handed down to their children.
+  std::vector<Visible> handed_down_, last_handed_down_;
+  struct {
+    std::uint32_t last = ~std::uint32_t{0};
+    std::uint32_t now = 0;
+    bool same = false;
+  } compared_;
   std::vector<Repeat> repeats_;
   bool sorted_ = true;
   bool last_sorted_ = true;

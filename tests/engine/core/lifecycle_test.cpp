@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/app/resources.h"
 #include "support/engine_test.h"
@@ -25,6 +27,19 @@ class Probe : public Component {
   void Destroyed() override { steps_.push_back("destroyed"); }
   Steps& steps_;
 };
+
+class Ticker : public Component {
+ public:
+  Ticker(Steps& steps, std::string name) : steps_(steps), name_(std::move(name)) {}
+
+ private:
+  void Tick() override { steps_.push_back(name_); }
+  Steps& steps_;
+  std::string name_;
+};
+
+// Leaves the frame loop on its first frame.
+class Still : public Component {};
 
 class LifecycleTest : public EngineTest {
  protected:
@@ -59,6 +74,28 @@ TEST_F(LifecycleTest, AHiddenNodeIsCreatedWhenFirstShownOrOnRequest) {
   EXPECT_THAT(Take(), ElementsAre("created early"));
   late.SetActive(true);
   EXPECT_THAT(Take(), ElementsAre("created late"));
+}
+
+// The frame loop holds its components bare, so one that goes must take itself out, wherever the loop has moved it.
+TEST_F(LifecycleTest, TheFrameLoopTicksWhatIsLeftInOrderAsComponentsGo) {
+  const auto add = [&](const std::string& name) -> Node& {
+    Node& node = Root().AddChild(name);
+    node.Add<Still>();
+    node.Add<Ticker>(steps_, name);
+    return node;
+  };
+  Node& a = add("a");
+  Node& b = add("b");
+  add("c");
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("a", "b", "c"));
+  b.Destroy();
+  Step(2);
+  EXPECT_THAT(Take(), ElementsAre("a", "c", "a", "c"));
+  add("d");
+  a.Destroy();
+  Step(2);
+  EXPECT_THAT(Take(), ElementsAre("c", "d", "c", "d"));
 }
 
 TEST_F(LifecycleTest, ASceneChangeDestroysTheOldSceneFirstAndSparesSurvivors) {

@@ -59,8 +59,10 @@ TEST_F(PainterTest, ScalingRasterisesNothingUntilItEnds) {
 TEST_F(PainterTest, ALargePictureShowsAtOnceAndSharpensWithoutAChangeToTheScene) {
   Paint();
   Root().AddChild("Stone").SetSize({800, 800}).Add<Image>().SetSprite({"Pictures/stone"});
+  // Of the first two corners drawn: a list can hold vertices that it no longer draws.
   const auto texels_across = [](const DrawList& list) {
-    return list.vertices().at(1).texel.x - list.vertices().at(0).texel.x;
+    const auto corner = [&](std::size_t i) { return list.vertices().at(list.indices().at(i)).texel; };
+    return corner(1).x - corner(0).x;
   };
   EXPECT_LT(texels_across(Paint()), 200);
   while (painter_.WantsAnotherFrame()) Paint();
@@ -75,6 +77,23 @@ TEST_F(PainterTest, NoGlyphIsLostWhenTheAtlasFills) {
     text.SetText(utf8::Encode(page));
     ASSERT_EQ(Paint().vertices().size(), 60u * 4);
   }
+}
+
+// What is painted anew leaves its old vertices behind in the list, which must drop them before they pile up.
+TEST_F(PainterTest, ACardMovedForLongLeavesTheListAsSmallAsItWas) {
+  std::vector<Node*> cards;
+  for (int i = 0; i < 20; ++i) cards.push_back(&AddCard(Vec2(i % 5 * 190 - 400, i / 5 * 150 - 200)));
+  const DrawList first = Paint();
+  const std::size_t fresh = first.vertices().size();
+  for (int frame = 0; frame < 300; ++frame) {
+    cards[7]->SetAnchoredPosition(Vec2(frame % 40 * 5, 0));
+    Step();
+    ASSERT_LT(Paint().vertices().size(), 2 * fresh) << "frame " << frame;
+  }
+  const DrawList moved = Paint();
+  EXPECT_FALSE(moved == first);
+  painter_.Forget();
+  EXPECT_EQ(moved, Paint());
 }
 
 // What did not change is copied from the last picture; each change must still show as if all were painted afresh.
