@@ -131,6 +131,26 @@ TEST_F(ReportTest, AnAnsweredThreadStaysApartFromAWaitingOneOnTheSamePin) {
   EXPECT_NE(thread(8045), thread(8043));
 }
 
+// The player may hold the question far out while its answers come: they must still come onto the screen.
+TEST_F(ReportTest, AnswersComeOnScreenWhereverTheQuestionIsHeld) {
+  for (const float held_at : {900.f, -900.f}) {
+    SCOPED_TRACE(held_at);
+    SetBoard(2);
+    UnitUIManager::Instance()->OpenWhiteReporItemUI(4);
+    Wait(0.4f);
+    Tap(Report().SkipBtn->node());
+    Wait(0.1f);
+    Report().nowmainitem->node().SetWorldPosition(Vec2(held_at, 0));
+    Wait(1);
+    ASSERT_FALSE(Report().nowChooseitems.empty());
+    for (const Handle<ReportLabelItem>& answer : Report().nowChooseitems) {
+      const Rect paper = answer->SelectImg->node().WorldRect();
+      EXPECT_LE(std::max(-paper.min.x, paper.max.x), 960 - 40) << answer->ID;
+    }
+    Report().node().SetActive(false);
+  }
+}
+
 TEST_F(ReportTest, AQuestionIsAnsweredOnceWhicheverLabelIsDragged) {
   Open(1, 2);
   Answer(2018);

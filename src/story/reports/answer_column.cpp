@@ -37,8 +37,10 @@ void FitAnswerColumn(const ReportLabelItem& question, const std::vector<Handle<R
     }
     widest = std::max(widest, PaperOf(*answer).Size().x);
   }
+  // The screen's edge comes first: a question that the player has dragged outward must not send its answers off it.
   const float middle = sense * answers.front()->node().WorldPosition().x;
-  const float x = sense * std::max(std::min(middle, outer - widest / 2), inner + widest / 2);
+  const float farthest = outer - widest / 2;
+  const float x = sense * std::min(std::max(std::min(middle, farthest), inner + widest / 2), farthest);
 
   // Two rows may need more room than the report leaves between one answer and the next.
   std::vector<float> ys, heights;
