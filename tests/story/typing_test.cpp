@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/lifecycle.h"
+#include "engine/text/rich_text.h"
 #include "scenes/kit/kit.h"
 #include "scenes/story/monologue_bubble.h"
 #include "story/typing/take_item_ui.h"
@@ -32,7 +34,12 @@ class TypingTest : public EngineTest {
 
   Text& field_ = kit::AddText(Root(), "Field", kit::Whole(), theme::kBody);
   TextTool& typewriter_ = field_.node().Add<TextTool>();
-  TakeItemUI& bubble_ = BuildMonologueBubble(Root());
+  // Built as a scene builds it, so that its typewriter takes the builder's pace for its own.
+  TakeItemUI& bubble_ = [this]() -> TakeItemUI& {
+    TakeItemUI* built = nullptr;
+    Lifecycle::Build(Root(), [&] { built = &BuildMonologueBubble(Root()); });
+    return *built;
+  }();
   std::vector<std::string> notes_;
 };
 
@@ -56,26 +63,36 @@ TEST_F(TypingTest, FinishingEarlyCompletesAReplacementButNotAnAddition) {
 }
 
 TEST_F(TypingTest, ALineThatFallsBehindIsStillTypedToItsEnd) {
-  // Two frames a character, instead of the 1.2 that the pause allows for.
+  // Nine frames a character, instead of the 8.4 that the pause allows for.
   const std::string line(60, 'x');
-  bubble_.Take({line, "下一行"}, nullptr, ColorType::White, 0.02f);
-  Wait(2.2f);
+  bubble_.Take({line, "下一行"}, nullptr, ColorType::White, 0.14f);
+  Wait(9.1f);
   EXPECT_EQ(bubble_.TakeText->GetText(), line);
 }
 
 TEST_F(TypingTest, AMonologueTakesItsTimeAndRefusesAnother) {
-  ASSERT_TRUE(bubble_.Take({"一二三四五", "六七八九十"}, Note("first"), ColorType::White, 0.1f));
+  ASSERT_TRUE(bubble_.Take({"一二三四五", "六七八九十"}, Note("first"), ColorType::White, 0.2f));
   EXPECT_FALSE(bubble_.Take({"插话"}, Note("refused"), ColorType::Drak, 0));
   EXPECT_EQ(bubble_.TakeText->GetColor(), kWhite);
-  Wait(2.4f);
+  Wait(3.2f);
   EXPECT_EQ(bubble_.TakeText->GetText(), "六七八九十");
   EXPECT_FALSE(Pick(bubble_.node().WorldRect().Center()));
   EXPECT_THAT(notes_, ElementsAre());
-  Wait(0.2f);
+  Wait(0.4f);
   EXPECT_THAT(notes_, ElementsAre("first"));
   Wait(3);
   EXPECT_THAT(notes_, ElementsAre("first"));
   EXPECT_EQ(bubble_.ItemCavas->Alpha(), 0);
+}
+
+TEST_F(TypingTest, NoMonologueTypesFasterThanTheBubblesPace) {
+  bubble_.Take({"一二三四五六七八九十"}, Note("read"), ColorType::White, 0.07f);
+  Wait(1);
+  EXPECT_LT(rich_text::Length(bubble_.TakeText->GetText()), 10);
+  Wait(0.8f);
+  EXPECT_THAT(notes_, ElementsAre()) << "at the pace asked for, it would have closed";
+  Wait(0.6f);
+  EXPECT_THAT(notes_, ElementsAre("read"));
 }
 
 TEST_F(TypingTest, WaitingMonologuesRunOnceAndInTurnAfterOneThatAnActionStarts) {

@@ -1,5 +1,6 @@
 #include "story/typing/take_item_ui.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/node.h"
@@ -19,7 +20,9 @@ bool TakeItemUI::Take(const std::vector<std::string>& content, Action action, Co
   if (takeing) return false;
   SetColorType(colorType);
   tween::ShowAndFade(ItemCavas, kFadeSeconds);
-  takeIe = StartSequence(StartTake(content, speed));
+  // The story may ask for a quicker pace than the bubble's, which is a slow reader's: its lines carry it on, and go
+  // for good, so none is typed faster than they can be read.
+  takeIe = StartSequence(StartTake(content, std::max(speed, textTool->DefaultSpeed())));
   backaction = std::move(action);
   takeing = true;
   return true;

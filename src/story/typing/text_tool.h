@@ -27,6 +27,8 @@ class TextTool : public Component {
   // Ends the typing at once. A text that is being added to the field stays as far as it has come.
   void OnFinshTyping(bool endtext = false);
   bool Typing() const { return isStartTyping; }
+  // The builder's time for a character, which a `speed` of 0 selects.
+  float DefaultSpeed() const { return defaluttypeTimer; }
 
   void Init(Handle<Text> text, bool refresh);
   void SetRefresh(bool re) { Refresh = re; }
