@@ -81,8 +81,11 @@ TEST_F(Linking, OfThreadsThatRunSideBySideATapSelectsTheNearest) {
   Link(card, level);
   Link(card, slanting);
   Wait(1);
-  Tap(Lerp(Where(card), Where(level), 0.35f));
+  const Vec2 tapped = Lerp(Where(card), Where(level), 0.35f);
+  Tap(tapped);
   EXPECT_EQ(threads->NowLine, threads->lines.front());
+  Wait(0.1f);
+  EXPECT_LT(Length(Vec2(board->DelectObj->WorldPosition()) - tapped), 20) << "the scissors come where the finger was";
 }
 
 TEST_F(Linking, AUnitThatLeavesTakesItsLinesAndItsSelectionAlong) {

@@ -1,5 +1,6 @@
 #include "board/lines/line.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/lines/line_unit_manager.h"
@@ -12,13 +13,17 @@ namespace dravok {
 namespace {
 
 constexpr float kTapAreaHeight = 100;
+// The scissors stay this share of the thread's length away from either end.
+constexpr float kMarkShare = 0.2f;
 
 }  // namespace
 
 void Line::Created() {
   img = LineUnit->Get<Image>();
   LineBtn->on_click.Add(this, [this] {
-    tapped_ = NearestTo(input::PointerPosition());
+    const Vec2 point = input::PointerPosition();
+    tapped_ = NearestTo(point);
+    tapped_->MarkAt(point);
     tapped_->LineOnclik();
   });
   // A double tap is reported late: another line may have been selected since.
@@ -89,6 +94,14 @@ Handle<Line> Line::NearestTo(Vec2 point) {
   return nearest;
 }
 
+// The scissors come where the finger was, so that of threads that meet at a card it is plain which one they cut. They
+// keep that share of the thread as its ends move, clear of the units at its ends.
+void Line::MarkAt(Vec2 point) {
+  if (length_ <= 0) return;
+  const float share = std::clamp(LineUnit->WorldToLocal(point).x / length_, kMarkShare, 1 - kMarkShare);
+  DelectPivot->SetAnchors({share, 0.5f}, {share, 0.5f}).SetAnchoredPosition({0, 0});
+}
+
 void Line::LineOnclik() {
   if (selecting) return;
   LineUnitManager::Instance()->SetLine(this);
@@ -107,6 +120,7 @@ void Line::OnRecycle() {
   ChangeColor(LineUnitManager::Instance()->colors[0]);
   Clear();
   LineUnit->SetSize({0, lineWidth});
+  DelectPivot->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}).SetAnchoredPosition({0, 0});
   connecting = false;
 }
 

@@ -43,6 +43,8 @@ class Line : public Component, public IPoolable {
   Handle<ItemUnit> OtherEnd(const ItemUnit& unit) const;
 
   void LineOnclik();
+  // Puts the scissors at the point of the thread nearest to `point`, a screen position.
+  void MarkAt(Vec2 point);
   void OnCreate() { connecting = true; }
   void CancelLine() { selecting = false; }
   void ChangeColor(Color color) { img->SetColor(color); }
