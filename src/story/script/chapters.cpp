@@ -27,7 +27,7 @@ const Lines kChapter3BoardEmptied{
 };
 
 const Lines kChapter5Opening{
-    "这些念头太沉了。一条一条拖到石头上，就不疼了。",
+    "这些念头太沉了。一条一条拖到石头上，一条也别留，就不疼了。",
 };
 
 const Lines kChapter5Complete{
