@@ -63,10 +63,10 @@ TEST_F(TypingTest, FinishingEarlyCompletesAReplacementButNotAnAddition) {
 }
 
 TEST_F(TypingTest, ALineThatFallsBehindIsStillTypedToItsEnd) {
-  // Nine frames a character, instead of the 8.4 that the pause allows for.
-  const std::string line(60, 'x');
+  // Nine frames a character, instead of the 8.4 that the pause allows for: 200 of them outrun the rest after the line.
+  const std::string line(200, 'x');
   bubble_.Take({line, "下一行"}, nullptr, ColorType::White, 0.14f);
-  Wait(9.1f);
+  Wait(30.1f);
   EXPECT_EQ(bubble_.TakeText->GetText(), line);
 }
 
@@ -74,7 +74,7 @@ TEST_F(TypingTest, AMonologueTakesItsTimeAndRefusesAnother) {
   ASSERT_TRUE(bubble_.Take({"一二三四五", "六七八九十"}, Note("first"), ColorType::White, 0.2f));
   EXPECT_FALSE(bubble_.Take({"插话"}, Note("refused"), ColorType::Drak, 0));
   EXPECT_EQ(bubble_.TakeText->GetColor(), kWhite);
-  Wait(3.2f);
+  Wait(4.6f);
   EXPECT_EQ(bubble_.TakeText->GetText(), "六七八九十");
   EXPECT_FALSE(Pick(bubble_.node().WorldRect().Center()));
   EXPECT_THAT(notes_, ElementsAre());
@@ -89,9 +89,9 @@ TEST_F(TypingTest, NoMonologueTypesFasterThanTheBubblesPace) {
   bubble_.Take({"一二三四五六七八九十"}, Note("read"), ColorType::White, 0.07f);
   Wait(1);
   EXPECT_LT(rich_text::Length(bubble_.TakeText->GetText()), 10);
-  Wait(0.8f);
+  Wait(1.7f);
   EXPECT_THAT(notes_, ElementsAre()) << "at the pace asked for, it would have closed";
-  Wait(0.6f);
+  Wait(0.5f);
   EXPECT_THAT(notes_, ElementsAre("read"));
 }
 

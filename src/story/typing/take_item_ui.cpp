@@ -12,6 +12,8 @@ namespace dravok {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
+// A whole line rests this long: the typing runs a little ahead of a slow reader, who needs the time to catch up.
+constexpr float kLineRestSeconds = 1.2f;
 constexpr float kPauseSeconds = 0.5f;
 
 }  // namespace
@@ -37,11 +39,11 @@ Sequence TakeItemUI::StartTake(std::vector<std::string> content, float speed) {
   for (const std::string& line : content) {
     TakeText->SetText("");
     textTool->StartTyp(line, nullptr, true, speed);
-    co_await Seconds{textTool->typeTimer * static_cast<float>(rich_text::Length(line)) + kPauseSeconds};
+    co_await Seconds{textTool->typeTimer * static_cast<float>(rich_text::Length(line)) + kLineRestSeconds};
     // Each character takes whole frames, so a slow device falls behind; the line must still be read to its end.
     if (!textTool->Typing()) continue;
     while (textTool->Typing()) co_await NextFrame{};
-    co_await Seconds{kPauseSeconds};
+    co_await Seconds{kLineRestSeconds};
   }
   co_await Seconds{kPauseSeconds};
   CloseTake();
