@@ -23,17 +23,18 @@ void AddProgress(RoleUnlockUI& window, Node& frame) {
   auto& search = panel.Add<RoleUnlockItemUI>();
   search.m_canvasgroup = panel.Add<CanvasGroup>();
   search.reset_color = theme::kAccent;
-  AddText(panel, "Heading", At(anchor::kTop, {0, -24}, {1000, 56}), theme::kHeading.In(theme::kDim),
+  // The heading stands below where the timeline's banner comes down, which this window calls up.
+  AddText(panel, "Heading", At(anchor::kTop, {0, -84}, {1000, 56}), theme::kHeading.In(theme::kDim),
           script::kRoleUnlockHeading);
-  search.Name = AddMonogram(panel, {0, 150}, 300);
-  search.ProgressImg = AddShape(panel, "Ring", At({0, 150}, {340, 340}), search.reset_color, 170)
+  search.Name = AddMonogram(panel, {0, 80}, 300);
+  search.ProgressImg = AddShape(panel, "Ring", At({0, 80}, {340, 340}), search.reset_color, 170)
                            .SetOutline(8)
                            .SetFillMethod(FillMethod::kClockwise)
                            .SetFill(0);
-  search.ProgressText = AddText(panel, "Percent", At({0, -70}, {300, 60}), theme::kHeading);
-  search.TipText = AddText(panel, "Tip", At({0, -150}, {1000, 60}), theme::kDocument.In(kWhite.WithAlpha(0)),
+  search.ProgressText = AddText(panel, "Percent", At({0, -135}, {300, 60}), theme::kHeading);
+  search.TipText = AddText(panel, "Tip", At({0, -205}, {1000, 60}), theme::kDocument.In(kWhite.WithAlpha(0)),
                            script::kRoleUnlockTip);
-  Node& mark = AddShape(panel, "Unlocked", At({190, 290}, {130, 48}), theme::kFound, theme::kRadius).node();
+  Node& mark = AddShape(panel, "Unlocked", At({190, 220}, {130, 48}), theme::kFound, theme::kRadius).node();
   AddText(mark, "Caption", Whole(), theme::kBadge.Sized(26), "已解锁");
   search.unlockcanvasgroup = mark.SetActive(false).Add<CanvasGroup>(0.f);
   window.roleUnlockItemUI = search;
