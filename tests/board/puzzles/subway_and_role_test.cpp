@@ -1,4 +1,6 @@
+#include "board/banner/unlock_prompt_item.h"
 #include "board/puzzles/puzzle_test.h"
+#include "board/windows/role/role_panels.h"
 #include "engine/widgets/text.h"
 #include "shell/archive/archive_manager.h"
 
@@ -45,6 +47,17 @@ TEST_F(Role, TheTalkHandsOverTheKeyAndTheCloseAllowsSavingAgain) {
     press @Summary/Done
     expect control card:210)"));
   EXPECT_FALSE(ArchiveManager::NotSave);
+}
+
+// The event that opens the window brings the timeline's banner down over it.
+TEST_F(Role, ItsHeadingStandsClearOfTheTimelineBanner) {
+  SetBoard(2);
+  UnitUIManager::Instance()->OpenUnlockPromptItemUI("2-2", true, false);
+  UnitUIManager::Instance()->OpenRoleUnlcokUI(1, {}, nullptr);
+  Wait(1);
+  const Rect banner = UnitUIManager::Instance()->unlockPromptItem->node().WorldRect();
+  const Rect heading = Root().GetAllInChildren<RoleUnlockItemUI>().at(0)->node().Find("Heading")->WorldRect();
+  EXPECT_FALSE(banner.Overlaps(heading));
 }
 
 TEST_F(Password, AWheelWrapsRoundBothWays) {
