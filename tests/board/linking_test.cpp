@@ -88,6 +88,18 @@ TEST_F(Linking, OfThreadsThatRunSideBySideATapSelectsTheNearest) {
   EXPECT_LT(Length(Vec2(board->DelectObj->WorldPosition()) - tapped), 20) << "the scissors come where the finger was";
 }
 
+TEST_F(Linking, ADragPutsAwayTheScissorsOfASelectedThread) {
+  const auto card = Card(kLetter, {-400, 0, 0});
+  const auto label = Label(201, {400, 0, 0}), other = Label(202, {0, -300, 0});
+  Link(card, label);
+  Wait(1);
+  Tap(Lerp(Where(card), Where(label), 0.5f));
+  ASSERT_TRUE(board->DelectObj->ActiveSelf());
+  Drag(Where(other), Where(other) + Vec2(0, -100));
+  EXPECT_FALSE(board->DelectObj->ActiveSelf());
+  EXPECT_FALSE(threads->NowLine);
+}
+
 TEST_F(Linking, AUnitThatLeavesTakesItsLinesAndItsSelectionAlong) {
   const auto card = Card(kLetter, {-400, 0, 0});
   const auto label = Label(201, {400, 0, 0}), other = Label(202);

@@ -39,6 +39,8 @@ void Drag::DragBegan(const PointerEvent& event) {
     return passed_to_->DragBegan(event);
   }
   dragging_ = true;
+  // A thread's scissors would catch the drop meant for what lies under them, such as the stone of chapter 5.
+  if (const auto board = UnitItemManager::Instance()) board->BackOnclick();
   ModifyNodeImageRaycast(false);
   node().BringToFront();
   offset = Vec2(node().WorldPosition()) - event.position;
