@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/app/resources.h"
 #include "engine/core/log.h"
@@ -35,9 +36,56 @@ SDL_RWops* StreamOf(const std::string& bytes) {
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// The mixer's own conversion to the device's rate keeps the converter's working buffer, several times the result (the
+// ambience, made at half the rate, held 5.6 MiB for its 1.4), so a sound is converted here, a piece at a time.
+Mix_Chunk* Converted(const SDL_AudioSpec& from, const Uint8* samples, Uint32 bytes) {
+  int rate = 0, channel_count = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channel_count)) return nullptr;
+  const auto stream = std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)>(
+      SDL_NewAudioStream(from.format, from.channels, from.freq, format, static_cast<Uint8>(channel_count), rate),
+      SDL_FreeAudioStream);
+  if (!stream) return nullptr;
+  std::vector<Uint8> result;
+  std::array<Uint8, 16384> piece;
+  const auto drain = [&] {
+    while (const int got = SDL_AudioStreamGet(stream.get(), piece.data(), piece.size())) {
+      if (got < 0) return false;
+      result.insert(result.end(), piece.begin(), piece.begin() + got);
+    }
+    return true;
+  };
+  for (Uint32 done = 0; done < bytes; done += piece.size()) {
+    const Uint32 length = std::min<Uint32>(piece.size(), bytes - done);
+    if (SDL_AudioStreamPut(stream.get(), samples + done, static_cast<int>(length)) != 0 || !drain()) return nullptr;
+  }
+  if (SDL_AudioStreamFlush(stream.get()) != 0 || !drain() || result.empty()) return nullptr;
+
+  auto* chunk = static_cast<Mix_Chunk*>(SDL_calloc(1, sizeof(Mix_Chunk)));
+  auto* kept = static_cast<Uint8*>(SDL_malloc(result.size()));
+  if (!chunk || !kept) {
+    SDL_free(chunk);
+    SDL_free(kept);
+    return nullptr;
+  }
+  SDL_memcpy(kept, result.data(), result.size());
+  *chunk = {.allocated = 1, .abuf = kept, .alen = static_cast<Uint32>(result.size()), .volume = MIX_MAX_VOLUME};
+  return chunk;
+}
+
+Mix_Chunk* Decoded(const std::string& bytes) {
+  SDL_AudioSpec format;
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(StreamOf(bytes), SDL_TRUE, &format, &samples, &length)) return nullptr;
+  Mix_Chunk* chunk = Converted(format, samples, length);
+  SDL_FreeWAV(samples);
+  return chunk;
+}
+
 Mix_Chunk* Load(const std::string& file) {
   const auto [entry, is_new] = chunks.try_emplace(file, nullptr, Mix_FreeChunk);
-  if (is_new) entry->second.reset(Mix_LoadWAV_RW(StreamOf(resources::Read(file).value_or("")), SDL_TRUE));
+  if (is_new) entry->second.reset(Decoded(resources::Read(file).value_or("")));
   return entry->second.get();
 }
 
