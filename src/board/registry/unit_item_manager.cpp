@@ -131,7 +131,8 @@ void UnitItemManager::DestroyAllItem() {
 // --- Spawn slots and free places
 
 Rect UnitItemManager::Reach(const Rect& screen, float scale) {
-  const Vec2 low = screen.min + Vec2(kEdgeMargin), high = screen.max - Vec2(kEdgeMargin, kButtonRowHeight);
+  const Vec2 low = screen.min + Vec2(kEdgeMargin, kBottomMargin);
+  const Vec2 high = screen.max - Vec2(kEdgeMargin, kButtonRowHeight);
   return {low / scale, high / scale};
 }
 

@@ -195,6 +195,8 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   // The memory panel and the menu's buttons lie over the top of the board, and the corners' marks round its edges.
   static constexpr float kButtonRowHeight = 130;
   static constexpr float kEdgeMargin = 24;
+  // A phone keeps its gesture bar along the bottom edge, where a unit would be hard to take hold of.
+  static constexpr float kBottomMargin = 40;
 
   void Created() override;
 

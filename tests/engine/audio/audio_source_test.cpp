@@ -55,9 +55,10 @@ TEST_F(AudioSourceTest, PlaysASoundMadeAtAnotherRateForItsWholeLength) {
   {
     const mixer::Device device;
     mixer::Voice::Play(music, false, 1);
-    // The device writes as fast as it can; two bytes a sample, one channel.
-    const auto enough = static_cast<std::uintmax_t>(seconds * 22050 * 2 * 1.25);
-    while (!std::filesystem::exists(file) || std::filesystem::file_size(file) < enough) {
+    // The device writes as fast as it can, silence too before the sound began; two bytes a sample, one channel.
+    const std::uintmax_t enough =
+        std::filesystem::file_size(file) + static_cast<std::uintmax_t>(seconds * 22050 * 2 * 1.25);
+    while (std::filesystem::file_size(file) < enough) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
