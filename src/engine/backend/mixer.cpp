@@ -7,7 +7,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "engine/app/resources.h"
 #include "engine/core/log.h"
@@ -46,30 +45,45 @@ Mix_Chunk* Converted(const SDL_AudioSpec& from, const Uint8* samples, Uint32 byt
       SDL_NewAudioStream(from.format, from.channels, from.freq, format, static_cast<Uint8>(channel_count), rate),
       SDL_FreeAudioStream);
   if (!stream) return nullptr;
-  std::vector<Uint8> result;
-  std::array<Uint8, 16384> piece;
+
+  // The samples go straight into the buffer that the chunk keeps, which is made about their size at once.
+  const std::size_t frame_in = SDL_AUDIO_BITSIZE(from.format) / 8 * from.channels;
+  const std::size_t frame_out = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<std::size_t>(channel_count);
+  if (frame_in == 0 || from.freq <= 0) return nullptr;
+  std::size_t room =
+      bytes / frame_in * static_cast<std::size_t>(rate) / static_cast<std::size_t>(from.freq) * frame_out + 4096;
+  std::size_t used = 0;
+  auto kept = std::unique_ptr<Uint8, decltype(&SDL_free)>(static_cast<Uint8*>(SDL_malloc(room)), SDL_free);
+  constexpr Uint32 kPiece = 16384;
   const auto drain = [&] {
-    while (const int got = SDL_AudioStreamGet(stream.get(), piece.data(), piece.size())) {
-      if (got < 0) return false;
-      result.insert(result.end(), piece.begin(), piece.begin() + got);
+    for (;;) {
+      if (room - used < kPiece) {
+        auto* grown = static_cast<Uint8*>(SDL_realloc(kept.get(), room * 2));
+        if (!grown) return false;
+        kept.release();
+        kept.reset(grown);
+        room *= 2;
+      }
+      const int got = SDL_AudioStreamGet(stream.get(), kept.get() + used, kPiece);
+      if (got <= 0) return got == 0;
+      used += static_cast<std::size_t>(got);
     }
-    return true;
   };
-  for (Uint32 done = 0; done < bytes; done += piece.size()) {
-    const Uint32 length = std::min<Uint32>(piece.size(), bytes - done);
+  if (!kept) return nullptr;
+  for (Uint32 done = 0; done < bytes; done += kPiece) {
+    const Uint32 length = std::min(kPiece, bytes - done);
     if (SDL_AudioStreamPut(stream.get(), samples + done, static_cast<int>(length)) != 0 || !drain()) return nullptr;
   }
-  if (SDL_AudioStreamFlush(stream.get()) != 0 || !drain() || result.empty()) return nullptr;
+  if (SDL_AudioStreamFlush(stream.get()) != 0 || !drain() || used == 0) return nullptr;
 
   auto* chunk = static_cast<Mix_Chunk*>(SDL_calloc(1, sizeof(Mix_Chunk)));
-  auto* kept = static_cast<Uint8*>(SDL_malloc(result.size()));
-  if (!chunk || !kept) {
-    SDL_free(chunk);
-    SDL_free(kept);
-    return nullptr;
-  }
-  SDL_memcpy(kept, result.data(), result.size());
-  *chunk = {.allocated = 1, .abuf = kept, .alen = static_cast<Uint32>(result.size()), .volume = MIX_MAX_VOLUME};
+  if (!chunk) return nullptr;
+  auto* fitted = static_cast<Uint8*>(SDL_realloc(kept.get(), used));
+  if (fitted) kept.release();
+  *chunk = {.allocated = 1,
+            .abuf = fitted ? fitted : kept.release(),
+            .alen = static_cast<Uint32>(used),
+            .volume = MIX_MAX_VOLUME};
   return chunk;
 }
 
