@@ -63,8 +63,10 @@ TEST_F(Saving, PuzzleUnitsKeepTheirKindsAndTheirOwnLabelsAreMadeOnlyOnce) {
                         .clueItems = {{1, 20, -250, ClueData::kVideoChip},
                                       {602, -350, 100, ClueData::kClock},
                                       {605, 350, 100, ClueData::kDial}},
-                        .labelItems = {{604, -300, -250, LabelData::kDialLinked}}};
+                        .labelItems = {{604, -300, -250, LabelData::kDialLinked, 147}}};
   Continue(level);
+  // What was measured stays measured.
+  EXPECT_EQ(UnitItemManager::Instance()->FindLabelUnit(604).As<LabelItem>()->MainText->GetText(), "咖啡粉(14.7%)");
   ASSERT_TRUE(Play("pause"));
   const LevelData first = Saved();
   EXPECT_EQ(first.clueItems, level.clueItems);

@@ -1,5 +1,7 @@
 // The half of ArchiveManager that turns the running game into records.
 
+#include <cmath>
+
 #include "board/lines/line.h"
 #include "board/lines/line_unit_manager.h"
 #include "board/puzzles/am_label_item.h"
@@ -73,8 +75,12 @@ std::vector<LabelData> Labels(const UnitItemManager& board) {
     // The clock and the dial make their own labels again.
     if (!label || label.As<TimeLabelItem>() || label.As<AmountLabelItem>()) continue;
     const Vec2 place = PlaceOnBoard(label->node(), board.LabelItemParentTr);
-    records.push_back({SavedId(label), static_cast<int>(place.x), static_cast<int>(place.y),
-                       label.As<AmLabelItem>() ? LabelData::kDialLinked : LabelData::kPlain});
+    const Handle<AmLabelItem> measured = label.As<AmLabelItem>();
+    records.push_back({.ID = SavedId(label),
+                       .posX = static_cast<int>(place.x),
+                       .posY = static_cast<int>(place.y),
+                       .Type = measured ? LabelData::kDialLinked : LabelData::kPlain});
+    if (measured) records.back().Permille = static_cast<int>(std::lround(measured->percentage * 10));
   }
   return records;
 }

@@ -1,6 +1,7 @@
 // The half of ArchiveManager that turns records back into a running game.
 
 #include "board/lines/line_unit_manager.h"
+#include "board/puzzles/am_label_item.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/tasks/task_manager.h"
 #include "board/windows/unit_ui_manager.h"
@@ -67,7 +68,8 @@ void RestoreLabel(UnitItemManager& board, const LabelData& label) {
   if (label.Type == LabelData::kPlain) {
     board.CreatLabelItem(label.ID, place, "", true);
   } else if (label.Type == LabelData::kDialLinked) {
-    board.CreateAmLabelItem(label.ID, place, false);
+    const Handle<AmLabelItem> measured = board.CreateAmLabelItem(label.ID, place, false);
+    if (measured && label.Permille) measured->OnUpdatePercentage(static_cast<float>(*label.Permille / 10.0));
   }
 }
 

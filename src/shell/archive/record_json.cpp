@@ -33,6 +33,7 @@ void Members(Is<LabelData> auto& r, auto visit) {
   visit("posX", r.posX);
   visit("posY", r.posY);
   visit("Type", r.Type);
+  visit("Permille", r.Permille);
 }
 
 void Members(Is<LineUnitData> auto& r, auto visit) {
@@ -82,13 +83,16 @@ template <class T>
 concept Nullable = Is<T, std::optional<typename T::value_type>>;
 
 template <class T>
+concept LeftOutWhenEmpty = Is<T, Omissible<typename T::value_type>>;
+
+template <class T>
 concept List = Is<T, std::vector<typename T::value_type>>;
 
 template <class T>
 nlohmann::ordered_json Write(const T& value) {
   if constexpr (std::integral<T>) {
     return value;
-  } else if constexpr (Nullable<T>) {
+  } else if constexpr (Nullable<T> || LeftOutWhenEmpty<T>) {
     return value ? Write(*value) : nlohmann::ordered_json();
   } else if constexpr (List<T>) {
     auto list = nlohmann::ordered_json::array();
@@ -96,7 +100,12 @@ nlohmann::ordered_json Write(const T& value) {
     return list;
   } else {
     auto object = nlohmann::ordered_json::object();
-    Members(value, [&](const char* key, const auto& member) { object[key] = Write(member); });
+    Members(value, [&](const char* key, const auto& member) {
+      if constexpr (LeftOutWhenEmpty<std::remove_cvref_t<decltype(member)>>) {
+        if (!member) return;
+      }
+      object[key] = Write(member);
+    });
     return object;
   }
 }
@@ -118,7 +127,7 @@ void Read(const nlohmann::json& json, const char* key, T& value) {
   } else if constexpr (std::same_as<T, int>) {
     expect(FitsInt(json), "a 32-bit integer");
     value = json.get<int>();
-  } else if constexpr (Nullable<T>) {
+  } else if constexpr (Nullable<T> || LeftOutWhenEmpty<T>) {
     if (!json.is_null()) Read(json, key, value.emplace());
   } else if constexpr (List<T>) {
     expect(json.is_array() || json.is_null(), "a list");

@@ -6,6 +6,15 @@
 // The records of the two archives. The member names are the JSON keys of the files, odd capitals included.
 namespace dravok {
 
+// A member that a file leaves out while it has no value, where a plain optional one is written as null: so a file
+// written before the member was kept reads the same, and one without it is written as before.
+template <class T>
+struct Omissible : std::optional<T> {
+  using std::optional<T>::optional;
+
+  bool operator==(const Omissible&) const = default;
+};
+
 // One node of the timeline.
 struct GameLineData {
   int Main = 0;
@@ -34,6 +43,9 @@ struct LabelData {
   int posX = 0;
   int posY = 0;
   int Type = 0;  // A Kind.
+  // A dial-linked label's measured share in tenths of a per cent, the dial's step, which would otherwise have to be
+  // measured again after a continue.
+  Omissible<int> Permille;
 
   bool operator==(const LabelData&) const = default;
 };
