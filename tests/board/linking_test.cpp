@@ -200,6 +200,18 @@ TEST_F(Dragging, APushStopsShortOfTheEdgesAndTheButtons) {
   }
 }
 
+// The card pushed aside must not end under the next one, where it could be neither read nor taken.
+TEST_F(Dragging, APushedCardStopsClearOfTheCardBesideIt) {
+  const auto pushed = Card(kPlain, {0, 150, 0});
+  const auto beside = Card(kLetter, {0, 150, 0});
+  beside->node().SetLocalPosition(Vec3(Face(pushed).Size().x * 1.05f, 150, 0));
+  const auto label = Label(201);
+  Drag(Where(label), Where(pushed) + Vec2(-70, -10));
+  Wait(0.4f);
+  EXPECT_FALSE(Face(pushed).Overlaps(Face(beside)));
+  EXPECT_FALSE(Face(pushed).Overlaps(Face(label)));
+}
+
 TEST_F(Dragging, ALabelThatChangesUnderTheFingerCanBeTouchedAgain) {
   const auto label = Label(302);
   input::QueuePress(screen::ToPixel(Where(label)));

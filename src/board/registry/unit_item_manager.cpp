@@ -238,9 +238,17 @@ Vec3 UnitItemManager::KeptInView(const ItemUnit& unit, Vec3 wanted) const {
   const Vec2 at = InUnitsPlane(Vec3(parent.LocalToWorld(Vec2(wanted)), 0));
   const PlaceFinder finder = Surroundings(unit, false);
   const Rect footprint = Footprint(unit);
-  if (finder.visible.Contains(footprint.min + at) && finder.visible.Contains(footprint.max + at)) return wanted;
+  // In sight and off every other unit; a thread may pass under it, as under any unit that the player has moved.
+  const auto free = [&](Vec2 place) {
+    const Rect area{footprint.min + place, footprint.max + place};
+    return finder.visible.Contains(area.min) && finder.visible.Contains(area.max) &&
+           std::ranges::none_of(finder.units, [&](const Rect& other) { return other.Overlaps(area); });
+  };
+  if (free(at)) return wanted;
   const std::vector<Vec2> places = finder.Around(at);
-  const int chosen = finder.Choose(footprint, places);
+  const auto nearest = std::ranges::find_if(places, free);
+  const int chosen =
+      nearest != places.end() ? static_cast<int>(nearest - places.begin()) : finder.Choose(footprint, places);
   if (chosen < 0) return wanted;
   return Vec3(parent.WorldToLocal(UnitItemParent->LocalToWorld(places[chosen])), wanted.z);
 }

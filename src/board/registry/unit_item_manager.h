@@ -156,7 +156,8 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   // Where a slot lies on this screen.
   Vec2 SlotPlace(const Node& slot) const;
   // Where `unit`, sent to `wanted` in its parent's plane, comes to rest: there, when the screen shows all of it below
-  // the buttons; else at the free place nearest to there.
+  // the buttons and no other unit lies there; else at the nearest place where both hold, or failing one, the finder's
+  // best.
   Vec3 KeptInView(const ItemUnit& unit, Vec3 wanted) const;
   void RemoveAlreadClueBorn(int id);
   void RemoveAlreadLabelBorn(int id);
