@@ -10,11 +10,16 @@ void ChatItem::Close() {
 
 void ChatItem::Select(Action action) { tween::Fade(ChooseSignImg, 0.5f, 0.3f).OnComplete(this, std::move(action)); }
 
+void ChatItem::Offer(bool offered) {
+  Btn->node().SetActive(offered);
+  ContentText->SetColor(inks[offered]);
+}
+
 void ChatItem::Recycle() {
   canvasGroup->SetAlpha(0);
   if (!Btn) return;
   Btn->on_click.Clear();
-  Btn->node().SetActive(false);
+  Offer(false);
   ChooseSignImg->SetColor(colors[0]);
 }
 

@@ -22,12 +22,16 @@ class ChatItem : public Component, public IPoolable {
   int index = 0;
   // Of the sign: a reply, a question.
   std::array<Color, 2> colors{kBlack, kBlack};
+  // Of the text: said, on offer.
+  std::array<Color, 2> inks{kBlack, kBlack};
 
   void Init(int reply) { index = reply; }
   void Open() { tween::Fade(canvasGroup, 1, 0.5f); }
   // Fades out and returns to the pool.
   void Close();
   void Select(Action action);
+  // A reply on offer takes taps and is drawn like the reply buttons, so that it cannot be taken for a said line.
+  void Offer(bool offered);
   void SetAlreadg() { ChooseSignImg->SetColor(colors[1]); }
   void Recycle();
 

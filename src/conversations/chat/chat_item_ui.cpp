@@ -140,7 +140,7 @@ void ChatItemUI::OfferReplies() {
   for (int i = 0; i < std::ssize(nowchatcfg->Choose); ++i) {
     const Handle<ChatItem> bubble = CreateMyChatItem(nowchatcfg->Choose[i], false);
     bubble->Init(i);
-    bubble->Btn->node().SetActive(true);
+    bubble->Offer(true);
     bubble->Btn->on_click.Add(this, [this, i] { OnChooseClick(i); });
     chatchooses.push_back(bubble);
     OpenChoose(i, nowchatcfg->Choose[i]);
@@ -168,7 +168,7 @@ void ChatItemUI::OnChooseClick(int index) {
 void ChatItemUI::SelectChoose(int index, Action action) {
   DebugEX::Log("选择的是", index, chatchooses.size());
   for (const Handle<ChatItem>& bubble : std::exchange(chatchooses, {})) {
-    bubble->Btn->node().SetActive(false);
+    bubble->Offer(false);
     bubble->index == index ? bubble->Select(action) : bubble->Close();
   }
 }

@@ -45,10 +45,12 @@ void BuildPlayerBubble(Node& row) {
   ChatItem& item = BuildBubble(row, anchor::kTopRight, theme::kPaper, theme::kInk);
   Node& bubble = *row.Find("Bubble");
   item.colors = {kBlack, theme::kThread};
+  item.inks = {theme::kInk, theme::kPaper};
   item.ChooseSignImg = AddShape(bubble, "Sign", At(anchor::kRight, {-12, 0}, {6, 34}), item.colors[0], 3);
+  // A reply that is only on offer is an outline over the window, as the reply buttons are, and no paper under the text.
   item.Btn = AddTapArea(bubble, "Pick", Whole());
-  // A reply that is only on offer must not look as if it had been said.
-  item.Btn->node().SetActive(false).Get<Image>()->SetCornerRadius(14).SetColor(theme::kPanel.WithAlpha(0.45f));
+  item.Btn->node().SetActive(false).SendToBack();
+  item.Btn->node().Get<Image>()->SetCornerRadius(14).SetColor(theme::kPanel);
   AddShape(item.Btn->node(), "Outline", Whole(), theme::kAccent, 14).SetOutline(3);
 }
 
