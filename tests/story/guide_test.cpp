@@ -2,6 +2,7 @@
 #include "story/guide/tip_ui.h"
 #include "story/script/hints.h"
 #include "story/story_test.h"
+#include "story/typing/take_item_ui.h"
 
 namespace dravok {
 namespace {
@@ -46,6 +47,17 @@ TEST_F(GuideTest, AGuidePageWaitsForTheWindowOverTheBoard) {
   EXPECT_EQ(Guide().Step, 5);
   EXPECT_FALSE(Hints().node().ActiveSelf());
   ASSERT_TRUE(Play("press @Frame/Close\nexpect text 连接线索\npress @Hints/Panel/Close\nexpect text 点击左上角"));
+}
+
+// Nor does a page cover Sek's monologue while it is still being typed.
+TEST_F(GuideTest, AGuidePageWaitsForTheMonologue) {
+  SetBoard(1, {2});
+  ASSERT_TRUE(TakeItemUI::Instance()->Take({"门从里面锁着，屋里没有人。"}, nullptr, ColorType::White, 0));
+  UnitUIManager::Instance()->OpenTipUI(0, true);
+  Wait(1);
+  EXPECT_FALSE(Hints().node().ActiveSelf());
+  ASSERT_TRUE(Play("expect text 连接线索"));
+  EXPECT_FALSE(TakeItemUI::Instance()->takeing);
 }
 
 TEST_F(GuideTest, AnUnfinishedGuideStaysInChapter1) {

@@ -18,6 +18,7 @@
 #include "story/guide/tip_ui.h"
 #include "story/memory/memory_base_ui.h"
 #include "story/reports/white_item_ui_base.h"
+#include "story/typing/take_item_ui.h"
 
 namespace dravok {
 namespace {
@@ -205,10 +206,16 @@ void UnitUIManager::OpenPop(const std::string& Title, const std::string& Content
 
 void UnitUIManager::ClosePop() { popWindowUI->OnClose(); }
 
+// A guide page speaks of the board, so it waits until the window over the board has gone, also one that the player
+// opened meanwhile; otherwise the two fade across each other and the guide's next note runs ahead of it. It waits for
+// Sek's monologue too, which it would cover while it is still being typed.
+bool UnitUIManager::GuideMustWait() const {
+  const auto bubble = TakeItemUI::Instance();
+  return AnyWindowShown() || (bubble && bubble->takeing);
+}
+
 void UnitUIManager::OpenTipUI(int index, bool isguide) {
-  // A guide page speaks of the board, so it waits until the window over the board has gone, also one that the
-  // player opened meanwhile; otherwise the two fade across each other and the guide's next note runs ahead of it.
-  if (isguide && AnyWindowShown()) {
+  if (isguide && GuideMustWait()) {
     const bool waiting = pendingGuidePage >= 0;
     pendingGuidePage = index;
     if (!waiting) StartSequence(OpenGuideWhenClear());
@@ -219,7 +226,7 @@ void UnitUIManager::OpenTipUI(int index, bool isguide) {
 }
 
 Sequence UnitUIManager::OpenGuideWhenClear() {
-  while (AnyWindowShown()) co_await NextFrame{};
+  while (GuideMustWait()) co_await NextFrame{};
   OpenTipUI(std::exchange(pendingGuidePage, -1), true);
 }
 

@@ -106,6 +106,7 @@ class UnitUIManager : public SingleMono<UnitUIManager> {
   void OpenOnBackdrop(Handle<ItemUIBase> window, int id, const Labels& data, Handle<ClueItem> item);
   void ClosePanel(Handle<CanvasGroup> panel);
   Sequence PlayUnlockPrompt(std::string text, bool again);
+  bool GuideMustWait() const;
   Sequence OpenGuideWhenClear();
   void DestoryAllUI();
 
