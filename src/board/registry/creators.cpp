@@ -180,6 +180,10 @@ Handle<LabelItem> UnitItemManager::GiveLabel(int id, Vec3 pos, bool havanew) {
   return HasLabel(id) ? nullptr : CreatLabelItem(id, pos, "", havanew);
 }
 
+Handle<LabelItem> UnitItemManager::GiveLabelNear(int id, Vec3 wish) {
+  return HasLabel(id) ? nullptr : LayLabel(id, wish, Laying::kNearest, "", true);
+}
+
 void UnitItemManager::DDD() {
   for (const int id : {1, 2, 3, 4}) CreatClueItem(id);
   for (const int id : {1, 2, 3, 4}) CreatLabelItem(id);

@@ -113,6 +113,8 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   // A card comes with the face that it has in the layer of the moment.
   Handle<ClueItem> GiveClue(int id, Vec3 pos = kFreeSlot);
   Handle<LabelItem> GiveLabel(int id, Vec3 pos = kFreeSlot, bool havanew = true);
+  // At the free place nearest to `wish`, which is `wish` itself while nothing lies there.
+  Handle<LabelItem> GiveLabelNear(int id, Vec3 wish);
   // Counts a label that is just turning into `id`, or that a thought has turned into something else.
   bool HasLabel(int id) const;
 

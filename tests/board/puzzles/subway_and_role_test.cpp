@@ -26,6 +26,21 @@ TEST_F(Subway, TheRouteLabelsTakeTheLastPickAtTheCloseAndAreKeptByAContinue) {
   EXPECT_EQ(Labels(), (Ids{413, 417, 419}));
 }
 
+// The stations line up under the map unless the player has left something there.
+TEST_F(Subway, TheRouteLabelsLieClearOfWhatLiesUnderTheMap) {
+  SetBoard(4, {406}, {407});
+  const Handle<ItemUnit> map = Board().FindClueUnit(406);
+  const Handle<ItemUnit> left = Board().FindLabelUnit(407);
+  left->node().SetLocalPosition(map->node().LocalPosition() + Vec3(-10, -170, 0));
+  ASSERT_TRUE(Play("open 406\npress 三号线\nwait 1"));
+  const auto face = [](Handle<ItemUnit> unit) { return unit->SelectImg->node().WorldRect(); };
+  const std::vector<Handle<ItemUnit>> stations{Board().FindLabelUnit(408), Board().FindLabelUnit(411),
+                                               Board().FindLabelUnit(412), left};
+  for (size_t i = 0; i < stations.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(face(stations[i]).Overlaps(face(stations[j]))) << i << " " << j;
+  }
+}
+
 TEST_F(Role, TheTalkHandsOverTheKeyAndTheCloseAllowsSavingAgain) {
   SetBoard(2);
   ArchiveManager::NotSave = true;

@@ -39,9 +39,10 @@ void SubwayUI::RefreshLabelItem(const std::array<int, 3>& ids) {
   for (int place = 0; first && place < std::ssize(ids); ++place) CreateRouteLabel(place, ids[place]);
 }
 
+// The stations line up under the map, where the player may have left other units.
 void SubwayUI::CreateRouteLabel(int place, int id) {
   const Vec3 position = m_clueitem->node().LocalPosition() + Vec3(-200 + 200 * place, -170, 0);
-  const Handle<LabelItem> label = UnitItemManager::Instance()->GiveLabel(id, position);
+  const Handle<LabelItem> label = UnitItemManager::Instance()->GiveLabelNear(id, position);
   GameManager::Instance()->m_way_itemunits.at(place) = label;
   if (label) LineUnitManager::Instance()->CreatLineUnit(m_clueitem, label);
 }
