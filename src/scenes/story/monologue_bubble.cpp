@@ -17,7 +17,8 @@ TakeItemUI& BuildMonologueBubble(Node& layer) {
   bubble.backcolors = {theme::kSheet, theme::kShade.WithAlpha(0.94f)};
   bubble.BackImg = AddShape(root, "Back", Whole(), bubble.backcolors[1], theme::kRadius)
                        .SetBorder(theme::kEdgeWidth, theme::kEdge.WithAlpha(0.6f));
-  bubble.SignImg = AddPicture(root, "Sign", At(anchor::kLeft, {30, 0}, {38, 38}), "Pictures/story/chevron");
+  // A quotation mark, not the chevron of the read-on button: a monologue goes on by itself and takes no taps.
+  bubble.SignImg = AddPicture(root, "Sign", At(anchor::kLeft, {30, 0}, {38, 38}), "Pictures/story/voice");
   const theme::TextStyle style{Font::kSerif, 33, kWhite, 1.3f};
   bubble.TakeText = AddText(root, "Line", Whole({84, 6, 32, 6}), style, "", anchor::kLeft).SetShrinkLimit(26);
   bubble.textTool = AddTypewriter(*bubble.TakeText);
