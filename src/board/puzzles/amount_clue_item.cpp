@@ -14,6 +14,8 @@ constexpr int kHandleLabel = 601;
 
 }  // namespace
 
+AmountClueItem::AmountClueItem() : DialCard(kHandleLength, 0.25f) { hand_labels = {kHandleLabel}; }
+
 void AmountClueItem::OnCreat() {
   ClueItem::OnCreat();
   const Vec3 place = node().LocalPosition() + kHandleRest;

@@ -14,7 +14,7 @@ class AmountClueItem : public DialCard {
   static constexpr float kHandleLength = 150;
   static constexpr Vec3 kHandleRest{-200, 0, 0};
 
-  AmountClueItem() : DialCard(kHandleLength, 0.25f) {}
+  AmountClueItem();
 
   Handle<Text> AmountText;
   float percentage = 0;

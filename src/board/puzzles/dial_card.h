@@ -12,6 +12,8 @@ class DialCard : public ClueItem {
  public:
   // The room around the card, for its scale and its hands, in which the registry lays no other unit.
   Handle<Node> kept_clear;
+  // The ids of the labels that are its hands, which leave the board with it.
+  std::vector<int> hand_labels;
 
   void OnDragBegin() override;
   void OnDrag() override;

@@ -15,6 +15,8 @@ constexpr int kMinuteHandLabel = 309;
 
 }  // namespace
 
+TimeClueItem::TimeClueItem() : DialCard(kHandLength, 1) { hand_labels = {kHourHandLabel, kMinuteHandLabel}; }
+
 void TimeClueItem::OnCreat() {
   ClueItem::OnCreat();
   for (const auto& [id, rest] : {std::pair(kHourHandLabel, kHourHandRest), {kMinuteHandLabel, kMinuteHandRest}}) {

@@ -14,7 +14,7 @@ class TimeClueItem : public DialCard {
   static constexpr Vec3 kHourHandRest{120, 120, 0};
   static constexpr Vec3 kMinuteHandRest{-250, -20, 0};
 
-  TimeClueItem() : DialCard(kHandLength, 1) {}
+  TimeClueItem();
 
   Handle<Text> TimeText;
   int hour = 0;

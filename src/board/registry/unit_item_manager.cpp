@@ -34,13 +34,19 @@ Handle<ItemUnit> Find(const Units& units, int id) {
   return entry == units.end() ? nullptr : entry->second;
 }
 
-// Walks a copy: a unit's recycle may change the map.
-void DestroyAllBut(Units& units, const std::vector<int>& kept) {
+// Walks a copy: a unit's recycle may change the map. `leaving` is told of each unit before it goes.
+template <class Leaving>
+void DestroyAllBut(Units& units, const std::vector<int>& kept, Leaving leaving) {
   for (const auto& [id, unit] : Units(units)) {
     if (std::ranges::count(kept, id) > 0) continue;
+    if (unit) leaving(*unit);
     if (unit) unit->Recycle();
     units.erase(id);
   }
+}
+
+void DestroyAllBut(Units& units, const std::vector<int>& kept) {
+  DestroyAllBut(units, kept, [](const ItemUnit&) {});
 }
 
 void Release(std::vector<int>& used, int slot) {
@@ -85,8 +91,20 @@ void UnitItemManager::Relist(Units& units, Handle<ItemUnit> unit, int old_id) {
 
 void UnitItemManager::DestroyClueItem(int id) {
   if (!ClueItemsDic.contains(id)) return DebugEX::LogError("删除的ID不存在    ClueItems ID", id);
-  if (const auto card = FindClueUnit(id)) card->Recycle();
+  if (const auto card = FindClueUnit(id)) {
+    DestroyHandsOf(*card);
+    card->Recycle();
+  }
   ClueItemsDic.erase(id);
+}
+
+// A hand means nothing without its dial, and the story, which removes the dial, names only the labels that it gave.
+void UnitItemManager::DestroyHandsOf(const ItemUnit& card) {
+  const auto* dial = dynamic_cast<const DialCard*>(&card);
+  if (!dial) return;
+  for (const int hand : dial->hand_labels) {
+    if (ContainLabel(hand)) DestroyLabelItem(hand);
+  }
 }
 
 void UnitItemManager::DestroyLabelItem(int id) {
@@ -107,9 +125,13 @@ void UnitItemManager::RemoveLabelUnit(int id) {
   if (LabelItemsDic.erase(id) == 0) DebugEX::LogError("未查找到LabelUnit ID", id);
 }
 
-void UnitItemManager::DestroyAllClueItem() { DestroyAllBut(ClueItemsDic, {}); }
+void UnitItemManager::DestroyAllClueItem() { DestroyAllClueItem(std::vector<int>{}); }
 
-void UnitItemManager::DestroyAllClueItem(int id) { DestroyAllBut(ClueItemsDic, {id}); }
+void UnitItemManager::DestroyAllClueItem(int id) { DestroyAllClueItem(std::vector<int>{id}); }
+
+void UnitItemManager::DestroyAllClueItem(const std::vector<int>& kept) {
+  DestroyAllBut(ClueItemsDic, kept, [this](const ItemUnit& card) { DestroyHandsOf(card); });
+}
 
 void UnitItemManager::DestroyAllLabelItem() {
   DebugEX::Log("销毁全部Label", static_cast<int>(LabelItemsDic.size()));

@@ -145,6 +145,7 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   void DestroyAllLabelItem();
   // All but those named.
   void DestroyAllClueItem(int id);
+  void DestroyAllClueItem(const std::vector<int>& kept);
   void DestroyAllLabelItem(const std::vector<int>& ids);
   // Empties the board at a stroke, without a fade.
   void DestroyAllItem();
@@ -230,6 +231,7 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   Handle<T> CreateCard(const std::string& path, int id, Vec3 pos, Laying laying = Laying::kAsGiven);
   Handle<LabelItem> LayLabel(int id, Vec3 pos, Laying laying, const std::string& poolname, bool havanew);
   void DestroyUnit(Handle<ItemUnit> unit);
+  void DestroyHandsOf(const ItemUnit& card);
 };
 
 }  // namespace dravok

@@ -157,5 +157,18 @@ TEST_F(Dial, GivesItsShareToTheLinkedIngredientsOnly) {
   EXPECT_TRUE(Play("link 605 604\nexpect text 牛奶(7.5%) 咖啡粉(15%)"));
 }
 
+// The story names the labels that it takes away with a dial, but never the dial's own hands.
+TEST_F(Dial, TakesItsHandsAlongWhenItLeavesTheBoard) {
+  SetBoard(6, {603});
+  Board().CreateAmountClueItem(605);
+  Board().CreatTimeClueItem(311);
+  Board().CreateAmLabelItem(602, kFreeSlot, false);
+  Wait(1);
+  Board().DestroyClueItem(311);
+  ASSERT_TRUE(Play("wait 1\nexpect no label 308 309\nexpect label 601 602"));
+  Board().DestroyAllClueItem(603);
+  EXPECT_TRUE(Play("wait 1\nexpect no label 601\nexpect label 602\nexpect card 603"));
+}
+
 }  // namespace
 }  // namespace dravok
