@@ -1,4 +1,5 @@
 #include <functional>
+#include <glm/common.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,30 @@ TEST_F(Linking, OnlyACardAndALabelLinkAndOnlyOnce) {
   EXPECT_FALSE(board->LastItemUnit);
   Wait(1.2f);
   EXPECT_EQ(Banner(), "");
+}
+
+// A pin holds the thread just outside each unit that it links, and nowhere else, so that one passing under a card does
+// not look tied to it.
+TEST_F(Linking, AThreadIsPinnedJustOutsideTheUnitsThatItLinks) {
+  const auto card = Card(kLetter, {-500, 200, 0});
+  const auto label = Label(201, {500, -200, 0});
+  const auto under = Card(kPlain, {0, 0, 0});
+  Link(card, label);
+  Wait(0.5f);
+  const Line& line = *threads->lines.back();
+  const auto gap = [](const Rect& face, Vec2 point) {
+    const Vec2 out = glm::max(glm::max(face.min - point, point - face.max), Vec2(0));
+    return Length(out);
+  };
+  const Handle<ItemUnit> ends[2] = {line.itemB, line.itemA};
+  for (int end = 0; end < 2; ++end) {
+    const Node& pin = line.pins[end]->node();
+    ASSERT_TRUE(pin.ActiveInHierarchy()) << end;
+    const Vec2 head = pin.WorldRect().Center();
+    EXPECT_GT(gap(Face(ends[end]), head), 0) << end;
+    EXPECT_LT(gap(Face(ends[end]), head), 20) << end;
+    EXPECT_GT(gap(Face(under), head), 0) << end;
+  }
 }
 
 TEST_F(Linking, ATwoLinkCardTakesAThirdButNoFourth) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+#include <limits>
 
 #include "board/lines/line_unit_manager.h"
 #include "board/registry/unit_item_manager.h"
@@ -13,8 +15,28 @@ namespace dravok {
 namespace {
 
 constexpr float kTapAreaHeight = 100;
+// A pin's head lies this far out of the unit, so that the unit's edge does not cut it.
+constexpr float kPinClearance = 9;
 // The scissors stay this share of the thread's length away from either end.
 constexpr float kMarkShare = 0.2f;
+
+// How far along `way` from `start`, which lies within `area`, the edge of `area` is, in lengths of `way`.
+float ToEdge(const Rect& area, Vec2 start, Vec2 way) {
+  float along = std::numeric_limits<float>::infinity();
+  for (int axis = 0; axis < 2; ++axis) {
+    if (way[axis] > 0) along = std::min(along, (area.max[axis] - start[axis]) / way[axis]);
+    if (way[axis] < 0) along = std::min(along, (area.min[axis] - start[axis]) / way[axis]);
+  }
+  return along;
+}
+
+// What the unit shows of itself, in the plane of the thread; empty for one without a face.
+Rect FaceIn(const Transform2D& plane, const ItemUnit* unit) {
+  if (!unit || !unit->SelectImg) return {};
+  const Rect world = unit->SelectImg->node().WorldRect();
+  const Vec2 a = plane.Unapply(world.min), b = plane.Unapply(world.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
 
 }  // namespace
 
@@ -57,8 +79,27 @@ void Line::DrawLine(Action action) {
   length_ = Length(span);
   LineUnit->SetLocalPosition(from).SetRotation(std::atan2(span.y, span.x) * kDegreesPerRadian);
   LineBtn->node().SetSize({length_, kTapAreaHeight});
+  PlacePins(plane, from, span);
   if (connecting && !growth_) Grow(std::move(action));
   ShapeBar();
+}
+
+void Line::PlacePins(const Transform2D& plane, Vec2 from, Vec2 span) {
+  if (!pins[0] || !pins[1]) return;
+  const Rect faces[2] = {FaceIn(plane, itemB.Get()), FaceIn(plane, itemA.Get())};
+  const Vec2 ends[2] = {from, from + span};
+  const Vec2 outwards[2] = {span, -span};
+  float used = 0;
+  Vec2 places[2];
+  for (int end = 0; end < 2; ++end) {
+    const bool measurable = length_ > 0 && !faces[end].Empty() && faces[end].Contains(ends[end]);
+    const float along = measurable ? ToEdge(faces[end], ends[end], outwards[end]) + kPinClearance / length_ : 1;
+    used += along;
+    places[end] = ends[end] + outwards[end] * along;
+  }
+  // Units that overlap leave no thread between them to pin.
+  pinned_ = used < 1;
+  for (int end = 0; end < 2; ++end) pins[end]->node().SetLocalPosition(Vec3(places[end], 0));
 }
 
 void Line::Grow(Action action) {
@@ -75,6 +116,9 @@ void Line::Grow(Action action) {
 
 void Line::ShapeBar() {
   LineUnit->SetSize({length_ * grown_, lineWidth});
+  // A's pin waits for the thread to reach it.
+  if (pins[0]) pins[0]->node().SetActive(pinned_);
+  if (pins[1]) pins[1]->node().SetActive(pinned_ && grown_ >= 1);
   if (selecting) DelectFollow();
 }
 
@@ -108,6 +152,13 @@ void Line::LineOnclik() {
   selecting = true;
 }
 
+void Line::ChangeColor(Color color) {
+  img->SetColor(color);
+  for (const Handle<Image>& pin : pins) {
+    if (pin) pin->SetColor(color);
+  }
+}
+
 void Line::DelectFollow() { UnitItemManager::Instance()->DelectObj->SetWorldPosition(DelectPivot->WorldPosition()); }
 
 void Line::Clear() {
@@ -120,6 +171,10 @@ void Line::OnRecycle() {
   ChangeColor(LineUnitManager::Instance()->colors[0]);
   Clear();
   LineUnit->SetSize({0, lineWidth});
+  pinned_ = false;
+  for (const Handle<Image>& pin : pins) {
+    if (pin) pin->node().SetActive(false);
+  }
   DelectPivot->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}).SetAnchoredPosition({0, 0});
   connecting = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/node.h"
@@ -30,6 +31,9 @@ class Line : public Component, public IPoolable {
   Handle<Node> Bitem;
   // Where the delete button sits.
   Handle<Node> DelectPivot;
+  // The heads of the pins that hold the thread where it leaves the units at its ends, B's and then A's: a thread that
+  // only passes under a unit has none there, and so does not look as if it were tied to it.
+  std::array<Handle<Image>, 2> pins;
   Handle<ButtonExtension> LineBtnExtension;
   Handle<Button> LineBtn;
   bool selecting = false;
@@ -47,7 +51,7 @@ class Line : public Component, public IPoolable {
   void MarkAt(Vec2 point);
   void OnCreate() { connecting = true; }
   void CancelLine() { selecting = false; }
-  void ChangeColor(Color color) { img->SetColor(color); }
+  void ChangeColor(Color color);
   void DelectFollow();
   void Clear();
 
@@ -60,6 +64,7 @@ class Line : public Component, public IPoolable {
 
   void Grow(Action action);
   void ShapeBar();
+  void PlacePins(const Transform2D& plane, Vec2 from, Vec2 span);
   Handle<Line> NearestTo(Vec2 point);
 
   Handle<Image> img;
@@ -67,6 +72,8 @@ class Line : public Component, public IPoolable {
   Handle<Line> tapped_;
   float length_ = 0;
   float grown_ = 1;
+  // The pins have room between the units.
+  bool pinned_ = false;
   Tween growth_;
   // `Node::Moves()` when the line was last measured.
   std::uint64_t measured_ = 0;

@@ -85,6 +85,13 @@ void BuildLine(Node& node) {
   line.LineBtnExtension = area.Add<ButtonExtension>();
   // A finger's width of the area catches the pointer: more would take the taps meant for the next line.
   kit::AddShape(area, "Touch", Whole({0, 20, 0, 20}), kClear).catches_pointer = true;
+  for (int end = 0; end < 2; ++end) {
+    constexpr float kPinHead = 14;
+    line.pins[end] = kit::AddShape(node, end == 0 ? "PinB" : "PinA", At({0, 0}, {kPinHead, kPinHead}), theme::kThread,
+                                   kPinHead / 2)
+                         .SetBorder(2, theme::kInk);
+    line.pins[end]->node().SetActive(false);
+  }
 }
 
 }  // namespace
