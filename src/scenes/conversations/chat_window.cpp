@@ -46,7 +46,8 @@ void BuildPlayerBubble(Node& row) {
   Node& bubble = *row.Find("Bubble");
   item.colors = {kBlack, theme::kThread};
   item.inks = {theme::kInk, theme::kPaper};
-  item.ChooseSignImg = AddShape(bubble, "Sign", At(anchor::kRight, {-12, 0}, {6, 34}), item.colors[0], 3);
+  // A dot, since a bar at the end of a line reads as a text cursor.
+  item.ChooseSignImg = AddShape(bubble, "Sign", At(anchor::kRight, {-11, 0}, {12, 12}), item.colors[0], 6);
   // A reply that is only on offer is an outline over the window, as the reply buttons are, and no paper under the text.
   item.Btn = AddTapArea(bubble, "Pick", Whole());
   item.Btn->node().SetActive(false).SendToBack();
@@ -142,10 +143,11 @@ ItemUIBase& BuildChatWindow(Node& layer) {
   BuildReplyBar(window, frame);
   BuildContradiction(window);
 
-  Node& side = AddBox(window.node(), "Side", At({kFrameOffset.x - kFrameSize.x / 2 - 24, 420}, {0, 0}));
+  // The column starts below the row of the board's buttons, so that a chosen label, which grows, stays clear of them.
+  Node& side = AddBox(window.node(), "Side", At({kFrameOffset.x - kFrameSize.x / 2 - 24, 330}, {0, 0}));
   auto& column = side.Add<ChatItemLayout>();
   column.Space = -86;
-  column.max_length = 900;
+  column.max_length = 810;
   window.SideParent = side.CreateWhileHidden();
   return window;
 }
