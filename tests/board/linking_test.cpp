@@ -226,6 +226,19 @@ TEST_F(Dragging, APushStopsShortOfTheEdgesAndTheButtons) {
 }
 
 // The card pushed aside must not end under the next one, where it could be neither read nor taken.
+// A drop links nothing, so one of a label onto a card says how linking is done; one onto another label does not.
+TEST_F(Dragging, ALabelDroppedOnACardSaysHowToLink) {
+  const auto card = Card(kPlain, {-300, 0, 0});
+  const auto label = Label(201, {300, 0, 0}), other = Label(202, {300, -250, 0});
+  Drag(Where(label), Where(other));
+  Wait(0.6f);
+  EXPECT_EQ(Banner(), "");
+  Drag(Where(label), Where(card));
+  Wait(0.6f);
+  EXPECT_EQ(Banner(), "先点事件，再点线索");
+  EXPECT_TRUE(threads->lines.empty());
+}
+
 TEST_F(Dragging, APushedCardStopsClearOfTheCardBesideIt) {
   const auto pushed = Card(kPlain, {0, 150, 0});
   const auto beside = Card(kLetter, {0, 150, 0});

@@ -6,8 +6,11 @@
 #include "board/lines/line.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/units/clue_item.h"
+#include "board/units/label_item.h"
 #include "engine/input/input.h"
 #include "framework/debug/debug_ex.h"
+#include "framework/messages/msg_info.h"
+#include "framework/messages/msg_manager.h"
 #include "shell/host/game_base.h"
 #include "story/stone/stone_clue_item.h"
 
@@ -19,6 +22,12 @@ constexpr int kStoneChapter = 5;
 bool InStoneChapter() { return GameBase::Instance() && GameBase::Instance()->Part == kStoneChapter; }
 
 Vec2 SizeOnBoard(const Node& node) { return node.Size() * Vec2(node.Scale()); }
+
+bool IsCardAndLabel(const ItemUnit& one, const ItemUnit& other) {
+  const auto card = [](const ItemUnit& unit) { return dynamic_cast<const ClueItem*>(&unit) != nullptr; };
+  const auto label = [](const ItemUnit& unit) { return dynamic_cast<const LabelItem*>(&unit) != nullptr; };
+  return (card(one) && label(other)) || (label(one) && card(other));
+}
 
 }  // namespace
 
@@ -74,7 +83,12 @@ void Drag::EndDrag(Vec2 pos) {
   if (!target) return;
   DebugEX::Log(target->tag, target->name);
   if (target->tag == kUnitTag) {
-    if (const auto other = target->Parent()->Get<Drag>()) Bounce(other);
+    const Handle<Drag> other = target->Parent()->Get<Drag>();
+    if (other) Bounce(other);
+    // A drop is the first thing that a player tries for a link, and the push that answers it says nothing.
+    if (other && m_itemunit && other->m_itemunit && IsCardAndLabel(*m_itemunit, *other->m_itemunit)) {
+      MsgManager::Instance()->SendMessage(MSGInfo::HOWTOLINK);
+    }
   } else if (target->tag == kStoneTag && FeedsStone()) {
     UnitItemManager::Instance()->DestroyLabelItem(m_itemunit->ID);
   }
