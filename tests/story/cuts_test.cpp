@@ -13,6 +13,7 @@
 #include "story/script/dialogues.h"
 #include "story/script/final_choice.h"
 #include "story/script/interludes.h"
+#include "board/drag_back_ground.h"
 #include "story/story_test.h"
 
 namespace dravok {
@@ -57,6 +58,22 @@ TEST_F(CutsTest, EachChaptersNarrationSetsItsBoardUp) {
     EXPECT_EQ(!ArchiveManager::NotSave, expected.saving);
     EXPECT_TRUE(Play("expect control card:" + std::to_string(expected.cards.front()))) << "something covers the board";
   }
+}
+
+// The board stays where the player pans it within a chapter, and the next chapter opens on its middle.
+TEST_F(CutsTest, ANewChapterOpensOnTheMiddleOfTheBoard) {
+  SetBoard(3);
+  const Node& layer = *Board().pan->rt;
+  Drag({-600, -300}, {-400, -100});
+  Wait(0.5f);
+  const Vec2 panned(layer.LocalPosition());
+  ASSERT_GT(Length(panned), 100);
+  Game().LoadPage(3);
+  Wait(0.5f);
+  EXPECT_EQ(Vec2(layer.LocalPosition()), panned);
+  Game().LoadPage(4);
+  Wait(0.5f);
+  EXPECT_LT(Length(Vec2(layer.LocalPosition())), 0.01f);
 }
 
 TEST_F(CutsTest, TappingFastSkipsNoLineAndEndsTheInterludeOnce) {
