@@ -88,8 +88,7 @@ void BuildLine(Node& node) {
   for (int end = 0; end < 2; ++end) {
     constexpr float kPinHead = 14;
     line.pins[end] = kit::AddShape(node, end == 0 ? "PinB" : "PinA", At({0, 0}, {kPinHead, kPinHead}), theme::kThread,
-                                   kPinHead / 2)
-                         .SetBorder(2, theme::kInk);
+                                   kPinHead / 2);
     line.pins[end]->node().SetActive(false);
   }
 }
