@@ -1,3 +1,4 @@
+#include "board/drag_back_ground.h"
 #include "framework/screens/curtain.h"
 #include "scenes/story/slide_show.h"
 #include "shell/archive/archive_manager.h"
@@ -13,7 +14,6 @@
 #include "story/script/dialogues.h"
 #include "story/script/final_choice.h"
 #include "story/script/interludes.h"
-#include "board/drag_back_ground.h"
 #include "story/story_test.h"
 
 namespace dravok {

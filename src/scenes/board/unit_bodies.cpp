@@ -87,8 +87,8 @@ void BuildLine(Node& node) {
   kit::AddShape(area, "Touch", Whole({0, 20, 0, 20}), kClear).catches_pointer = true;
   for (int end = 0; end < 2; ++end) {
     constexpr float kPinHead = 14;
-    line.pins[end] = kit::AddShape(node, end == 0 ? "PinB" : "PinA", At({0, 0}, {kPinHead, kPinHead}), theme::kThread,
-                                   kPinHead / 2);
+    line.pins[end] =
+        kit::AddShape(node, end == 0 ? "PinB" : "PinA", At({0, 0}, {kPinHead, kPinHead}), theme::kThread, kPinHead / 2);
     line.pins[end]->node().SetActive(false);
   }
 }
