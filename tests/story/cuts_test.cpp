@@ -221,5 +221,21 @@ TEST_F(CutsTest, AYesActsOnceAndTheWayToLetGoComesLate) {
   EXPECT_TRUE(Play("press @LetGo\nread-on\nexpect ending 10"));
 }
 
+// The endings come up where the last 继续 was: a tap that comes with them, meant for that button, chooses none.
+TEST_F(CutsTest, AnEndingIsNotChosenByATapAsItComesUp) {
+  OfferFinalChoice();
+  Choice().InitData(2);
+  const Node& first = Choice().EndYess.at(0)->node();
+  const CanvasGroup& answers = *first.GetInParents<CanvasGroup>();
+  for (int frame = 0; frame < 600 && answers.Alpha() == 0; ++frame) Step();
+  ASSERT_GT(answers.Alpha(), 0);
+  Tap(first);
+  Wait(1);
+  EXPECT_TRUE(Choice().node().ActiveInHierarchy());
+  Tap(first);
+  Wait(1);
+  EXPECT_FALSE(Choice().node().ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace dravok
