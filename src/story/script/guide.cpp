@@ -41,7 +41,7 @@ const std::string kThoughtHelp =
 
 const std::string kThoughtCaption =
     "点击中心，切换思绪\n"
-    "换一种思绪，连着的线索就换一种读法";
+    "思绪对了，线索就换一种读法；切回Null复原";
 
 const std::string kSanityNote =
     "理智，是你还分得清哪些记忆是真的。\n"
