@@ -2,7 +2,13 @@
 
 #include "board/lines/line_unit_manager.h"
 #include "conversations/chat/chat_item_ui.h"
+#include "conversations/chat/chat_side_item.h"
+#include "conversations/chat/contrad_ui.h"
+#include "conversations/side/chat_item_layout.h"
 #include "drive/player.h"
+#include "engine/app/screen.h"
+#include "engine/input/input.h"
+#include "story/cuts/cut_ui.h"
 #include "story/story_test.h"
 
 namespace dravok {
@@ -28,6 +34,27 @@ class ChatTest : public StoryTest {
   }
 
   ChatItemUI& Window() { return *Root().GetAllInChildren<ChatItemUI>().at(0); }
+
+  // Until the side labels take taps: the record has ended.
+  void AwaitTurn() {
+    for (int frame = 0; frame < 60 * 10 && !Window().controlside; ++frame) Step();
+    ASSERT_TRUE(Window().controlside);
+    Wait(0.5f);
+  }
+
+  Handle<ChatSideItem> SideLabel(int id) {
+    for (const auto& label : Window().SideParent->GetAllInChildren<ChatSideItem>()) {
+      if (label->Id == id) return label;
+    }
+    return nullptr;
+  }
+
+  // The first line of the log that holds `fragment`, or the end.
+  std::ptrdiff_t LogLine(std::string_view fragment) const {
+    const auto found =
+        std::ranges::find_if(log_, [&](const std::string& line) { return line.find(fragment) != line.npos; });
+    return found - log_.begin();
+  }
 
   std::vector<std::string> Bubbles() {
     std::vector<std::string> lines;
@@ -91,6 +118,17 @@ TEST_F(ChatTest, ADrinkServedTwiceBringsTheNextGuestOnce) {
   EXPECT_THAT(Cards(), ElementsAre(611, 613));
   EXPECT_THAT(Labels(), ElementsAre(606, 610, 611, 612, 613, 614));
   EXPECT_TRUE(Play("open 613\n expect text 白衣的客人 配方在杯垫上\n expect no text 真暖和"));
+}
+
+TEST_F(ChatTest, TheWrongDrinkServedTwiceIsNarratedOverTheChatThatServedIt) {
+  Open(6, 613, {608});
+  ASSERT_TRUE(Play("press @Reply1 @Reply1\n ask 奇诺咖啡\n press 喝下去\n expect control @Next"));
+  Wait(1);
+  EXPECT_THAT(Cards(), testing::IsEmpty());
+  EXPECT_THAT(Labels(), testing::IsEmpty());
+  EXPECT_TRUE(Window().node().ActiveSelf());
+  EXPECT_TRUE(CutUI::Instance()->Midcavasgroup->node().ActiveSelf());
+  EXPECT_FALSE(Player::Sees("下次见"));
 }
 
 TEST_F(ChatTest, EveryLabelOfTheFullestBoardCanBeAskedAbout) {

@@ -86,8 +86,6 @@ void ChatItemUI::OnChatEvent(int id) {
       return;
     case 61906:  // The wrong drink, for the second time: on to ending 7.
       ClearBoard();
-      // The narration has no background of its own, and could not be read over the bubbles.
-      CallAfter(this, 0, [this] { Close(); });
       return CutUI::Instance()->DoTakeMid(103, false);
   }
 }
