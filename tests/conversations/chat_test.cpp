@@ -100,6 +100,16 @@ TEST_F(ChatTest, TheContradictionWaitsThroughACloseAndTurnsUpOneStone) {
   EXPECT_TRUE(Player::Find("@Chat/*/Close"));
 }
 
+TEST_F(ChatTest, AnEnquiryReturnsOnceItsAnswerHasEndedAndLeavesThePanelShut) {
+  HearThePorterContradictHimself();
+  ASSERT_TRUE(Play("press 追问\n expect card 7"));
+  const std::ptrdiff_t fired = LogLine("触发事件 >>>5");
+  ASSERT_LT(fired, std::ssize(log_));
+  EXPECT_GT(LogLine("事件返回啊"), fired);
+  EXPECT_FALSE(Window().contradUI->node().ActiveSelf());
+  EXPECT_TRUE(Window().controlside);
+}
+
 TEST_F(ChatTest, AContradictionThatWasLeftOpenDoesNotLockTheNextChat) {
   HearThePorterContradictHimself();
   ASSERT_TRUE(Play("press @Chat/*/Close"));

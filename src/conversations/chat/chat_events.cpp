@@ -44,6 +44,12 @@ void ChatItemUI::HandeleEvent(int id) {
   OnChatEvent(id);
 }
 
+void ChatItemUI::EndEnquiry(int id) {
+  HandeleEvent(id);
+  DebugEX::Log("事件返回啊");
+  CloseContrad();
+}
+
 void ChatItemUI::CheckDoubtfulpoint() {
   for (const auto& [a, b] : Doubtfulpoint) {
     if (ToolEx::IsTriggerNum(lastThink, nowThink, a, b)) OpenContrad();

@@ -110,8 +110,9 @@ void ChatItemUI::AwaitPartner() {
   CloseCloseUI();
 }
 
-void ChatItemUI::DoTake(int id) {
+void ChatItemUI::DoTake(int id, bool answers_enquiry) {
   nowchatcfg = &Record(id);
+  answers_enquiry_ = answers_enquiry;
   DebugEX::Log(nowchatcfg->Content);
   AwaitPartner();
   Cover->SetActive(true);
@@ -133,7 +134,7 @@ Sequence ChatItemUI::StartDoTake() {
   Cover->SetActive(false);
   if (!nowchatcfg->Choose.empty()) co_return OfferReplies();
   OnCompleteTask(chatSideItem);
-  HandeleEvent(nowchatcfg->Event);
+  answers_enquiry_ ? EndEnquiry(nowchatcfg->Event) : HandeleEvent(nowchatcfg->Event);
 }
 
 void ChatItemUI::OfferReplies() {
@@ -186,9 +187,9 @@ void ChatItemUI::Ask(const std::string& question, Action answer) {
   CallAfter(this, 1, std::move(answer));
 }
 
-void ChatItemUI::AnswerWith(int chatid) {
+void ChatItemUI::AnswerWith(int chatid, bool answers_enquiry) {
   lastThink = std::exchange(nowThink, chatid);
-  DoTake(chatid);
+  DoTake(chatid, answers_enquiry);
 }
 
 void ChatItemUI::DoThink(Handle<ChatSideItem> item) {
@@ -197,17 +198,17 @@ void ChatItemUI::DoThink(Handle<ChatSideItem> item) {
   const ChatTaskCfg* row = GetTask(item->Id);
   if (row) DoEvent(row->ID);
   Ask(item->content, [this, row] {
-    if (row) return AnswerWith(row->Chat.at(row->Chat.size() > 1 && GameManager::Instance()->memory == Memory::Deep));
+    if (row) {
+      const bool deep = row->Chat.size() > 1 && GameManager::Instance()->memory == Memory::Deep;
+      return AnswerWith(row->Chat.at(deep), false);
+    }
     CreateYouChatItem("我不知道..");
     OnCompleteTask(chatSideItem);
   });
 }
 
 void ChatItemUI::DoThink(int chatid, const std::string& m_content) {
-  Ask(m_content, [this, chatid] {
-    AnswerWith(chatid);
-    DebugEX::Log("事件返回啊");
-  });
+  Ask(m_content, [this, chatid] { AnswerWith(chatid, true); });
 }
 
 Handle<ChatItem> ChatItemUI::CreateBubble(const std::string& path, const std::string& take) {

@@ -51,7 +51,7 @@ class ChatItemUI : public ConversationWindow {
   // Starts the conversation whose start tag has this key; 0 stands for the page's number.
   void InitData(int page, int borntalk);
   // Plays a record, and fires its event when it ends without a reply.
-  void DoTake(int id);
+  void DoTake(int id, bool answers_enquiry = false);
   void OnChooseClick(int index);
   // A question about a label, and an enquiry that record `chatid` answers.
   void DoThink(Handle<ChatSideItem> item);
@@ -84,7 +84,7 @@ class ChatItemUI : public ConversationWindow {
   // Takes the turn, and the way out, from the player until the next record has been written.
   void AwaitPartner();
   void Ask(const std::string& question, Action answer);
-  void AnswerWith(int chatid);
+  void AnswerWith(int chatid, bool answers_enquiry);
   Sequence StartDoTake();
   void OfferReplies();
   void OpenChoose(int index, const std::string& content);
@@ -92,6 +92,8 @@ class ChatItemUI : public ConversationWindow {
 
   // In chat_events.cpp: what a conversation does to the story.
   void HandeleEvent(int id);
+  // The answer to an enquiry also puts away the panel that asked it.
+  void EndEnquiry(int id);
   void CheckDoubtfulpoint();
   void OnChatEvent(int id);
   void DoEvent(int eventid);
@@ -101,6 +103,8 @@ class ChatItemUI : public ConversationWindow {
   static void TakeMid7();
 
   const ChatCfg* nowchatcfg = nullptr;
+  // The record answers an enquiry.
+  bool answers_enquiry_ = false;
   // How many lines of the record are out; nothing once it has been written. A close interrupts it; an opening goes on.
   std::optional<std::size_t> written_;
   RunningSequence writing_;
