@@ -110,6 +110,19 @@ TEST_F(ChatTest, AnEnquiryReturnsOnceItsAnswerHasEndedAndLeavesThePanelShut) {
   EXPECT_TRUE(Window().controlside);
 }
 
+TEST_F(ChatTest, BetweenRecordsTheReplyBarHoldsNoWordsOfItsOwn) {
+  for (const Ids& labels : {Ids{}, Ids{1}}) {
+    Open(1, 6, labels);
+    ASSERT_TRUE(Play("press @Reply1 @Reply1"));
+    AwaitTurn();
+    for (const drive::SeenText& text : drive::SeeTexts()) {
+      EXPECT_EQ(text.path.find("/Bar"), std::string::npos) << text.text << " with " << labels.size() << " labels";
+    }
+    ASSERT_TRUE(Play("press @Chat/*/Close"));
+    Window().OnDestroyUI();
+  }
+}
+
 TEST_F(ChatTest, AContradictionThatWasLeftOpenDoesNotLockTheNextChat) {
   HearThePorterContradictHimself();
   ASSERT_TRUE(Play("press @Chat/*/Close"));

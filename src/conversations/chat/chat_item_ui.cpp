@@ -50,17 +50,6 @@ void ChatItemUI::InitData(int id, Handle<ClueItem> item) {
   if (written_ && !writing_) writing_ = StartSequence(StartDoTake());
 }
 
-void ChatItemUI::Tick() {
-  const bool invites = open_ && controlside && !b_reset && !thinkcanvs->node().ActiveSelf();
-  invitation->node().SetActive(invites);
-  // After the last call's goodbye there is nothing left to ask: the player need only hang up.
-  if (LeavingGoesOn()) {
-    invitation->SetText("关上对话，挂断这通电话");
-  } else {
-    invitation->SetText(sidewinds.empty() ? "把线索连到这张卡片，再回来询问" : "点选左侧的线索，向对方询问");
-  }
-}
-
 void ChatItemUI::CreateSideWind() {
   for (const Handle<LabelItem>& label : m_labelitems) {
     const int index = static_cast<int>(sidewinds.size());

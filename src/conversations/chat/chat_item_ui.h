@@ -37,8 +37,6 @@ class ChatItemUI : public ConversationWindow {
   Handle<Node> BackObj;
   // Shown while the partner writes.
   Handle<Node> Cover;
-  // Says how to ask, while the player may and has chosen nothing.
-  Handle<Text> invitation;
   // The side labels take taps.
   bool controlside = false;
 
@@ -75,7 +73,6 @@ class ChatItemUI : public ConversationWindow {
   void onSkipToBottomShow() { ScrollToBottom(scrollRect, 0.15f); }
 
  private:
-  void Tick() override;
   void Init();
   void CreateSideWind();
   void Recycle() override;

@@ -87,7 +87,6 @@ void BuildReplyBar(ChatItemUI& window, Node& frame) {
                        theme::kInk.WithAlpha(0.5f), theme::kRadius)
                   .node();
   window.Cover = AddText(bar, "Writing", Whole(), theme::kCaption.Sized(28), "对方正在说话……").node().SetActive(false);
-  window.invitation = AddText(bar, "Invitation", Whole(), theme::kCaption.Sized(28));
 
   for (int i = 0; i < 2; ++i) {
     Button& button = AddButton(bar, "Reply" + std::to_string(i + 1), At({0, 45 - 90.f * i}, {width, 78}), "");
