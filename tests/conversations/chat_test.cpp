@@ -123,6 +123,46 @@ TEST_F(ChatTest, BetweenRecordsTheReplyBarHoldsNoWordsOfItsOwn) {
   }
 }
 
+TEST_F(ChatTest, ALabelDraggedOntoTheThinkZoneRestsThereAndOneDroppedElsewhereGoesBack) {
+  Open(1, 6, {1, 2});
+  ASSERT_TRUE(Play("press @Reply1 @Reply1"));
+  AwaitTurn();
+  const Handle<Node> zone = Window().node().FindTagged("Think");
+  ASSERT_TRUE(zone);
+  const ChatItemLayout& column = *ChatItemLayout::Instance();
+  const Handle<ChatSideItem> pistol = SideLabel(1);
+  const Handle<ChatSideItem> rounds = SideLabel(2);
+  const Vec2 talk = Window().scrollRect->node().WorldRect().Center();
+  const std::size_t bubbles = Bubbles().size();
+
+  // Over the zone the think panel comes up; off it again, it goes.
+  const Vec2 from = pistol->node().WorldRect().Center();
+  input::QueuePress(screen::ToPixel(from));
+  for (const Vec2& to : {Lerp(from, zone->WorldRect().Center(), 0.5f), zone->WorldRect().Center()}) {
+    Step();
+    input::QueueMove(screen::ToPixel(to));
+  }
+  Wait(0.4f);
+  EXPECT_TRUE(Window().thinkcanvs->node().ActiveSelf());
+  EXPECT_NEAR(Window().thinkcanvs->Alpha(), 0.5f, 0.01f);
+  input::QueueMove(screen::ToPixel(talk));
+  Wait(0.4f);
+  EXPECT_FALSE(Window().thinkcanvs->node().ActiveSelf());
+  input::QueueRelease(screen::ToPixel(talk));
+  Wait(0.4f);
+  EXPECT_EQ(pistol->node().LocalPosition(), Vec3(0, column.GetLayout(pistol->insertid), 0));
+
+  Drag(rounds->node().WorldRect().Center(), zone->WorldRect().Center());
+  Wait(1);
+  EXPECT_EQ(rounds->node().LocalPosition(), column.doing);
+  EXPECT_NEAR(rounds->node().Scale().x, 1.7f, 0.01f);
+  EXPECT_NE(rounds->LabelImg->node().Rotation(), 0);
+  EXPECT_FALSE(Window().thinkcanvs->node().ActiveSelf());
+  // Docking asks nothing.
+  EXPECT_EQ(Bubbles().size(), bubbles);
+  EXPECT_FALSE(rounds->select);
+}
+
 TEST_F(ChatTest, AContradictionThatWasLeftOpenDoesNotLockTheNextChat) {
   HearThePorterContradictHimself();
   ASSERT_TRUE(Play("press @Chat/*/Close"));

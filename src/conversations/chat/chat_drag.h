@@ -8,8 +8,8 @@ namespace dravok {
 class ChatItemUI;
 class SideWindowItem;
 
-// Lets a chat's side label be dragged onto the node tagged "Think". That only sets the label aside and asks nothing,
-// so the game's side labels go without it.
+// Lets a chat's side label be dragged onto the node tagged "Think", the think zone, where it rests, swollen and
+// spinning, until the column is laid out again; dropped anywhere else, it slides back. Asking goes by a tap.
 class ChatDrag : public Component, public DragHandler {
  public:
   Handle<SideWindowItem> sideWindowItem;

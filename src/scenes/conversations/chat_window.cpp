@@ -1,4 +1,5 @@
 #include "conversations/chat/character_item.h"
+#include "conversations/chat/chat_drag.h"
 #include "conversations/chat/chat_item.h"
 #include "conversations/chat/chat_item_ui.h"
 #include "conversations/chat/chat_side_item.h"
@@ -16,9 +17,13 @@ namespace {
 
 using namespace kit;
 
-// To the left there is room for a selected side label, to the right for the contradiction.
-constexpr Vec2 kFrameSize{1000, 920};
-constexpr Vec2 kFrameOffset{130, 0};
+// To the left lie the column of side labels and, beyond it, the think zone above the contradiction.
+constexpr Vec2 kFrameSize{960, 920};
+constexpr Vec2 kFrameOffset{450, 0};
+constexpr float kFrameLeft = kFrameOffset.x - kFrameSize.x / 2;
+// The column starts below the row of the board's buttons, so that a chosen label, which grows, stays clear of them.
+constexpr Vec2 kColumnTop{kFrameLeft - 24, 330};
+constexpr float kLeftEdge = -960;
 constexpr float kPadding = 40;
 constexpr float kReplyBar = 200;
 
@@ -68,6 +73,9 @@ void BuildSideLabel(Node& node) {
   item.btnrect = reach.node();
   item.thinkBtn = AddIconButton(node, "Mark", At(anchor::kLeft, {-72, 0}, {72, 72}), "think", theme::kAccent);
   item.thinkObj = item.thinkBtn->node().SetActive(false);
+  auto& drag = node.Add<ChatDrag>();
+  drag.sideWindowItem = item;
+  drag.racyimg = reach;
 }
 
 void BuildSpeakers(ChatItemUI& window, Node& frame) {
@@ -112,8 +120,21 @@ void BuildReplyBar(ChatItemUI& window, Node& frame) {
   window.thinkItem = think;
 }
 
+// Where a side label dragged onto it rests: the column's doing slot, with the room that the label takes when it grows.
+void BuildThinkZone(ChatItemUI& window, const ChatItemLayout& column) {
+  const Vec2 dock = kColumnTop + Vec2(column.doing);
+  const float left = kLeftEdge + 10;
+  const float right = dock.x + 20;
+  Node& desk = AddBox(window.node(), "Desk", At({(left + right) / 2, dock.y}, {right - left, 140}));
+  Image& zone = AddShape(desk, "ThinkZone", Whole(), theme::kAccent.WithAlpha(0.06f), theme::kRadius);
+  zone.SetBorder(theme::kEdgeWidth, theme::kAccent.WithAlpha(0.35f));
+  zone.catches_pointer = true;
+  zone.node().tag = "Think";
+  AddPicture(zone.node(), "Icon", At({0, 0}, {56, 56}), "Pictures/Icons/think", theme::kAccent.WithAlpha(0.35f));
+}
+
 void BuildContradiction(ChatItemUI& window) {
-  Node& panel = AddBox(window.node(), "Contradiction", At({kFrameOffset.x + kFrameSize.x / 2 + 165, 0}, {290, 735}));
+  Node& panel = AddBox(window.node(), "Contradiction", At({kLeftEdge + 20 + 145, -150}, {290, 735}));
   auto& contradiction = panel.SetActive(false).Add<ContradUI>();
   contradiction.canvasGroup = panel.Add<CanvasGroup>(0.f);
   contradiction.rectimg = AddShape(panel, "Bar", At(anchor::kLeft, {0, 0}, {10, 0}), theme::kThread, 5).node();
@@ -142,12 +163,14 @@ ItemUIBase& BuildChatWindow(Node& layer) {
   BuildReplyBar(window, frame);
   BuildContradiction(window);
 
-  // The column starts below the row of the board's buttons, so that a chosen label, which grows, stays clear of them.
-  Node& side = AddBox(window.node(), "Side", At({kFrameOffset.x - kFrameSize.x / 2 - 24, 330}, {0, 0}));
+  Node& side = AddBox(window.node(), "Side", At(kColumnTop, {0, 0}));
   auto& column = side.Add<ChatItemLayout>();
   column.Space = -86;
   column.max_length = 810;
   window.SideParent = side.CreateWhileHidden();
+  BuildThinkZone(window, column);
+  // Above the zone, so that a label dragged onto it stays in sight.
+  side.BringToFront();
   return window;
 }
 
