@@ -11,7 +11,7 @@ constexpr float kRefreshBarHeight = 24.9f;
 }  // namespace
 
 void ChatSideItem::Created() {
-  btn->on_click.Add(this, [this] { ClickEvent(); });
+  SideWindowItem::Created();
   thinkBtn->on_click.Add(this, [this] { ClickThinkBtn(); });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "conversations/side/side_window_item.h"
-#include "engine/widgets/button.h"
 
 namespace dravok {
 
@@ -10,10 +9,8 @@ class ChatItemUI;
 // A side label of the chat window. A tap selects it as the thing to ask about.
 class ChatSideItem : public SideWindowItem {
  public:
-  Handle<Button> btn;
   // What catches the pointer for `btn`.
   Handle<Node> btnrect;
-  Handle<Node> BackRect;
   Handle<Button> thinkBtn;
   // The think mark.
   Handle<Node> thinkObj;
@@ -25,11 +22,9 @@ class ChatSideItem : public SideWindowItem {
   void OnRecycle() override;
 
   void RefreshBackImg();
-  void ClickEvent();
+  void ClickEvent() override;
   void ClickThinkBtn();
   void CloseSelect();
-  void SetCanSelectState() { OpenEnable(true); }
-  void SetNoCanState() { OpenEnable(false); }
   void OpenThink() { thinkObj->SetActive(true); }
   void CloseThink() { thinkObj->SetActive(false); }
   void OnSelectFalse() { select = false; }

@@ -6,10 +6,6 @@
 
 namespace dravok {
 
-void MailSideItem::Created() {
-  btn->on_click.Add(this, [this] { ClickEvent(); });
-}
-
 void MailSideItem::OnRecycle() {
   SideWindowItem::OnRecycle();
   node().SetScale(1);

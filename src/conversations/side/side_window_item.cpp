@@ -11,6 +11,10 @@ constexpr float kSelectedScale = 1.7f;
 
 }  // namespace
 
+void SideWindowItem::Created() {
+  if (btn) btn->on_click.Add(this, [this] { ClickEvent(); });
+}
+
 void SideWindowItem::Init(int id, const std::string& text, int insert, Handle<LabelItem> label) {
   Id = id;
   SetTitle(label ? label->content : text);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -13,9 +14,13 @@ namespace dravok {
 class LabelItem;
 
 // An entry of a window's side list: it stands for one label linked to the window's card, and the colour of its marker
-// tells whether that label counts here.
+// tells whether that label counts here. The chat's and the mail's can be tapped, the others only read.
 class SideWindowItem : public Component, public IPoolable {
  public:
+  // A tap calls `ClickEvent`; none on a label that only shows.
+  Handle<Button> btn;
+  // The background, which its layout sizes around the title.
+  Handle<Node> BackRect;
   Handle<Text> LabelTitleText;
   // The marker.
   Handle<Image> LabelImg;
@@ -38,12 +43,18 @@ class SideWindowItem : public Component, public IPoolable {
   // The side label fits the new title at once.
   void SetTitle(const std::string& title);
   void OpenEnable(bool enable) { SetLabelImg(colors[enable ? 0 : 1]); }
+  void SetCanSelectState() { OpenEnable(true); }
+  void SetNoCanState() { OpenEnable(false); }
   void SetLabelImg(Color color) { LabelImg->SetColor(color); }
   // The marker spins while the label is asked about.
   void PlayAmintor();
   void StopAmintor();
   void BigScanle();
   void Normalscanle();
+  virtual void ClickEvent() {}
+
+ protected:
+  void Created() override;
 
  private:
   Tween ScaleTo(float scale, float seconds);
