@@ -125,8 +125,8 @@ void BuildThinkZone(ChatItemUI& window, const ChatItemLayout& column) {
   const Vec2 dock = kColumnTop + Vec2(column.doing);
   const float left = kLeftEdge + 10;
   const float right = dock.x + 20;
-  Node& desk = AddBox(window.node(), "Desk", At({(left + right) / 2, dock.y}, {right - left, 140}));
-  Image& zone = AddShape(desk, "ThinkZone", Whole(), theme::kAccent.WithAlpha(0.06f), theme::kRadius);
+  Node& desk = AddBox(window.node(), "Desk", At({(left + right) / 2, dock.y}, {right - left, 120}));
+  Image& zone = AddShape(desk, "ThinkZone", Whole(), theme::kAccent.WithAlpha(0.04f), theme::kRadius);
   zone.SetBorder(theme::kEdgeWidth, theme::kAccent.WithAlpha(0.35f));
   zone.catches_pointer = true;
   zone.node().tag = "Think";
@@ -134,7 +134,7 @@ void BuildThinkZone(ChatItemUI& window, const ChatItemLayout& column) {
 }
 
 void BuildContradiction(ChatItemUI& window) {
-  Node& panel = AddBox(window.node(), "Contradiction", At({kLeftEdge + 20 + 145, -150}, {290, 735}));
+  Node& panel = AddBox(window.node(), "Contradiction", At({kLeftEdge + 20 + 145, -160}, {290, 735}));
   auto& contradiction = panel.SetActive(false).Add<ContradUI>();
   contradiction.canvasGroup = panel.Add<CanvasGroup>(0.f);
   contradiction.rectimg = AddShape(panel, "Bar", At(anchor::kLeft, {0, 0}, {10, 0}), theme::kThread, 5).node();
