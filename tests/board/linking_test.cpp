@@ -71,6 +71,38 @@ TEST_F(Linking, AThreadIsPinnedJustOutsideTheUnitsThatItLinks) {
   }
 }
 
+TEST_F(Linking, ATapOnTheEmptyBoardPutsAwayOnlyAThreadsScissors) {
+  const auto card = Card(kLetter, {-400, 0, 0});
+  const auto label = Label(201, {400, 0, 0}), other = Label(202, {0, -300, 0});
+  const Vec2 empty{0, 250};
+  Link(card, label);
+  Wait(1);
+  Tap(Lerp(Where(card), Where(label), 0.5f));
+  ASSERT_TRUE(board->DelectObj->ActiveSelf());
+  Tap(empty);
+  EXPECT_FALSE(board->DelectObj->ActiveSelf() || threads->NowLine);
+
+  Tap(card->node());
+  Tap(empty);
+  Tap(other->node());
+  Wait(0.5f);
+  EXPECT_THAT(card->Getm_unitIds(), ElementsAre(201, 202));
+}
+
+// As an event card does when its monologue ends, the registry may let go of a label that still looks selected. A card
+// tapped then is selected alone, and the label's second tap drops it and selects the label afresh.
+TEST_F(Linking, ALabelsSecondTapStartsTheSelectionAfresh) {
+  const auto card = Card(kLetter, {-400, 0, 0});
+  const auto label = Label(201, {400, 0, 0});
+  Tap(label->node());
+  board->ChangeNowItemUnit(nullptr);
+  Tap(card->node());
+  Tap(label->node());
+  Wait(0.5f);
+  EXPECT_TRUE(threads->lines.empty());
+  EXPECT_EQ(board->LastItemUnit, Handle<ItemUnit>(label));
+}
+
 TEST_F(Linking, ATwoLinkCardTakesAThirdButNoFourth) {
   const auto card = Card(kTwoLinks);
   for (const int id : {201, 202, 303, 305}) Link(card, Label(id));
