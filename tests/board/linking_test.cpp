@@ -71,6 +71,38 @@ TEST_F(Linking, AThreadIsPinnedJustOutsideTheUnitsThatItLinks) {
   }
 }
 
+TEST_F(Linking, ATapOnTheEmptyBoardPutsAwayOnlyAThreadsScissors) {
+  const auto card = Card(kLetter, {-400, 0, 0});
+  const auto label = Label(201, {400, 0, 0}), other = Label(202, {0, -300, 0});
+  const Vec2 empty{0, 250};
+  Link(card, label);
+  Wait(1);
+  Tap(Lerp(Where(card), Where(label), 0.5f));
+  ASSERT_TRUE(board->DelectObj->ActiveSelf());
+  Tap(empty);
+  EXPECT_FALSE(board->DelectObj->ActiveSelf() || threads->NowLine);
+
+  Tap(card->node());
+  Tap(empty);
+  Tap(other->node());
+  Wait(0.5f);
+  EXPECT_THAT(card->Getm_unitIds(), ElementsAre(201, 202));
+}
+
+// As an event card does when its monologue ends, the registry may let go of a label that still looks selected. A card
+// tapped then is selected alone, and the label's second tap drops it and selects the label afresh.
+TEST_F(Linking, ALabelsSecondTapStartsTheSelectionAfresh) {
+  const auto card = Card(kLetter, {-400, 0, 0});
+  const auto label = Label(201, {400, 0, 0});
+  Tap(label->node());
+  board->ChangeNowItemUnit(nullptr);
+  Tap(card->node());
+  Tap(label->node());
+  Wait(0.5f);
+  EXPECT_TRUE(threads->lines.empty());
+  EXPECT_EQ(board->LastItemUnit, Handle<ItemUnit>(label));
+}
+
 TEST_F(Linking, ATwoLinkCardTakesAThirdButNoFourth) {
   const auto card = Card(kTwoLinks);
   for (const int id : {201, 202, 303, 305}) Link(card, Label(id));
@@ -194,6 +226,28 @@ TEST_F(Dragging, LinesFollowWhatMovesThePlanesThatHoldThem) {
   }
 }
 
+// The push is measured on the two rectangles as they are, whatever the scale at which the units are drawn.
+TEST_F(Dragging, APushIsHalfTheMeanDiagonalAndRisesNoMoreThanHalfTheDroppedHeight) {
+  const auto rect = [&](const char* name, Vec2 at) -> Handle<Node> {
+    return Root().AddChild(name).SetSize({200, 100}).SetScale({1.5f, 1.5f, 1}).SetLocalPosition(at);
+  };
+  const struct {
+    Vec2 below;
+    bool measured;
+    Vec3 push;
+  } cases[] = {
+      {{50, 0}, true, {111.8f, 0, 0}},       {{0, 0}, true, {0, 50, 0}},    {{0, 80}, true, {0, 50, 0}},
+      {{-30, -40}, true, {-67.08f, -50, 0}}, {{50, 0}, false, {170, 0, 0}}, {{0, 50}, false, {0, 0, 0}},
+  };
+  for (const auto& row : cases) {
+    const Handle<Node> dropped = rect("Dropped", {0, 0}), below = rect("Below", row.below);
+    const Vec3 push = Drag::CalcBounceDestPos(row.measured ? dropped : nullptr, below);
+    EXPECT_LT(Length(push - row.push), 0.01f) << row.below.x << "," << row.below.y << " " << row.measured;
+    dropped->Destroy();
+    below->Destroy();
+  }
+}
+
 TEST_F(Dragging, ADropPushesTheUnitBelowClear) {
   const auto dropped = Card(kLetter), below = Card(kPlain);
   for (const Vec2& miss : {Vec2(-50, 0), Vec2(0, 0)}) {
@@ -225,20 +279,21 @@ TEST_F(Dragging, APushStopsShortOfTheEdgesAndTheButtons) {
   }
 }
 
-// The card pushed aside must not end under the next one, where it could be neither read nor taken.
-// A drop links nothing, so one of a label onto a card says how linking is done; one onto another label does not.
-TEST_F(Dragging, ALabelDroppedOnACardSaysHowToLink) {
+// A drop only pushes the unit below aside: it links nothing and says nothing, onto a card or onto a label.
+TEST_F(Dragging, ADropLinksNothingAndSaysNothing) {
   const auto card = Card(kPlain, {-300, 0, 0});
   const auto label = Label(201, {300, 0, 0}), other = Label(202, {300, -250, 0});
-  Drag(Where(label), Where(other));
-  Wait(0.6f);
-  EXPECT_EQ(Banner(), "");
-  Drag(Where(label), Where(card));
-  Wait(0.6f);
-  EXPECT_EQ(Banner(), "先点事件，再点线索");
+  for (const Handle<ItemUnit>& below : {Handle<ItemUnit>(other), Handle<ItemUnit>(card)}) {
+    const Vec3 was = below->node().LocalPosition();
+    Drag(Where(label), Where(below));
+    Wait(0.6f);
+    EXPECT_GT(Length(below->node().LocalPosition() - was), 1) << below->ID;
+    EXPECT_EQ(Banner(), "") << below->ID;
+  }
   EXPECT_TRUE(threads->lines.empty());
 }
 
+// The card pushed aside must not end under the next one, where it could be neither read nor taken.
 TEST_F(Dragging, APushedCardStopsClearOfTheCardBesideIt) {
   const auto pushed = Card(kPlain, {0, 150, 0});
   const auto beside = Card(kLetter, {0, 150, 0});

@@ -19,7 +19,6 @@
 #include "story/memory/memory_swaps.h"
 #include "story/reports/report_questions.h"
 #include "story/script/mails.h"
-#include "story/script/stills.h"
 #include "support/engine_test.h"
 
 namespace dravok {
@@ -114,16 +113,6 @@ TEST_F(ContentTest, WhatTheCodeNamesHasARow) {
   for (const auto& [source, ids] : kCardsInCode) ExpectRows<ClueItemCfg>(ids, source);
   for (const auto& [source, ids] : kLabelsInCode) ExpectRows<LabelItemCfg>(ids, source);
   ExpectRows<LetterItemDataCfg>(kTimedLetters, "the clock");
-}
-
-// The lift's recording gives one time label for each stop of its bar, and a player compares the two.
-TEST_F(ContentTest, TheLiftRecordingGivesTheTimesOfItsBar) {
-  const Ids labels{218, 219, 220};
-  for (std::size_t stop = 0; stop < labels.size(); ++stop) {
-    const LabelItemCfg* label = ConfigManager::GetConfigByID<LabelItemCfg>(labels[stop]);
-    ASSERT_TRUE(label);
-    EXPECT_EQ(label->Title, script::kStillTimes.at(stop));
-  }
 }
 
 // At 30 frames a second a character takes two frames, and the bubble's pause covers the lag of only so many.

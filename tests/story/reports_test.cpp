@@ -171,14 +171,16 @@ TEST_F(ReportTest, AnotherOwnerOfTheDiaryEndsItsPage) {
   EXPECT_TRUE(Play("press 继续\nexpect label 2017"));
 }
 
-TEST_F(ReportTest, AnAnswerDroppedOnAnotherPushesItAside) {
+// Dropped straight onto another, an answer pushes it up by half of its own rectangle's height.
+TEST_F(ReportTest, AnAnswerDroppedOnAnotherPushesItUp) {
   Open(1);
   const Vec2 place = PlaceOf(2003);
   Drag(PlaceOf(2002), place);
   Wait(0.5f);
   EXPECT_THAT(Labels(), ElementsAre(2001, 2002, 2003));
-  EXPECT_FALSE(Board().FindLabelUnit(2002)->SelectImg->node().WorldRect().Overlaps(
-      Board().FindLabelUnit(2003)->SelectImg->node().WorldRect()));
+  const Node& dropped = Board().FindLabelUnit(2002)->node();
+  const Vec3 push = Board().FindLabelUnit(2003)->node().LocalPosition() - dropped.LocalPosition();
+  EXPECT_LT(Length(push - Vec3(0, dropped.Size().y / 2, 0)), 0.5f);
 }
 
 TEST_F(ReportTest, TheNextReportStartsAfresh) {

@@ -57,11 +57,12 @@ void Spell(Player& player, Command& command) {
   player.Press("@KeyWindow/*/Close");
 }
 
-// Each hand goes to the middle of the sector that reads as the value.
+// Each hand goes to the middle of the sector that reads as the value: an hour's follows its tick, a minute's comes
+// before it.
 void SetClock(Player& player, Command& command) {
   const int card = command.Integer();
-  TurnHand(player, card, kHourHand, command.Number() * 30, 0.95f);
-  TurnHand(player, card, kMinuteHand, command.Number() * 6, 1.4f);
+  TurnHand(player, card, kHourHand, (command.Number() + 0.5f) * 30, 0.95f);
+  TurnHand(player, card, kMinuteHand, (command.Number() - 0.5f) * 6, 1.4f);
 }
 
 void SetDial(Player& player, Command& command) {

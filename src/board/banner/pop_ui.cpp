@@ -21,7 +21,6 @@ constexpr Banner kBanners[] = {
     {MSGInfo::NEWEVENT, &PopUI::NEWEVENTEvent, "事件增加", 2},
     {MSGInfo::REFRESHLABEL, &PopUI::RefreshLabelEvent, "线索刷新", 2},
     {MSGInfo::REFRESHEVENT, &PopUI::RefreshEvent, "事件刷新", 2},
-    {MSGInfo::HOWTOLINK, &PopUI::HowToLinkEvent, "先点事件，再点线索", 2},
 };
 
 }  // namespace

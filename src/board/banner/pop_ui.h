@@ -13,14 +13,14 @@ namespace dravok {
 // The small banner that slides in over the board to say what has just changed on it.
 class PopUI : public Component {
  public:
-  enum class PopType { New = 1, Repeat, NewEvent, RefreshLabel, RefreshEvent, HowToLink };
+  enum class PopType { New = 1, Repeat, NewEvent, RefreshLabel, RefreshEvent };
   static constexpr float kShownY = 477;
   static constexpr float kHiddenY = 550;
 
   Handle<Node> PopObj;
   Handle<Text> ContentText;
   // Of the sign, in the order of `PopType`.
-  std::array<Color, 6> colors;
+  std::array<Color, 5> colors;
   Handle<Image> SignImg;
 
   void NEWITEMevent() { OpenPop(PopType::New); }
@@ -28,7 +28,6 @@ class PopUI : public Component {
   void NEWEVENTEvent() { OpenPop(PopType::NewEvent); }
   void RefreshLabelEvent() { OpenPop(PopType::RefreshLabel); }
   void RefreshEvent() { OpenPop(PopType::RefreshEvent); }
-  void HowToLinkEvent() { OpenPop(PopType::HowToLink); }
 
   void OpenPop(PopType type);
   void OpenPop(const std::string& content, float delay);

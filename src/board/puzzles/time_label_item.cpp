@@ -17,6 +17,8 @@ constexpr float kGripShare = 0.45f;
 // Nearer than this to the card's centre, a finger would turn the hand wildly.
 constexpr float kLeastReach = 120;
 constexpr float kSettleSeconds = 0.2f;
+// Nearer than this to a tick, in degrees, a hand lies on it.
+constexpr float kOnTick = 0.01f;
 
 float Scale(const Node& node) { return Length(node.LocalToWorld({1, 0}) - node.LocalToWorld({0, 0})); }
 
@@ -27,12 +29,21 @@ void TimeLabelItem::Init(int id, bool isthink) {
   Pionttype = std::stoi(args.at(0));
 }
 
-// A positive angle is a hand in the lower half of the dial.
+// A positive angle is a hand in the lower half of the dial, and 0 a hand at nine o'clock. Between two ticks an hour
+// reads the one before, clockwise, and a minute the one after. A hand that lies on a tick reads that tick, where the
+// count of whole steps alone would read one hour less on the lower half and one minute more on the upper half: a
+// minute hand at twelve would read 1, and a hand set on a tick would not read the time that it was set to.
 void TimeLabelItem::Read(TimeClueItem& card, float angle) {
-  const int hours = static_cast<int>(std::abs(angle) / 30);
-  const int minutes = static_cast<int>(std::abs(angle) / 6);
-  if (Pionttype == kHour) data = angle > 0 ? 8 - hours : MapTo12(hours + 9);
-  if (Pionttype == kMinute) data = angle > 0 ? 45 - minutes : (minutes + 46) % 60;
+  const float step = Pionttype == kHour ? 30 : 6;
+  const float ticks = std::round(angle / step);
+  const bool on_tick = std::abs(angle - ticks * step) < kOnTick;
+  const int steps = static_cast<int>(std::abs(angle) / step);
+  if (Pionttype == kHour) {
+    data = on_tick ? MapTo12(9 - static_cast<int>(ticks)) : angle > 0 ? 8 - steps : MapTo12(steps + 9);
+  }
+  if (Pionttype == kMinute) {
+    data = on_tick ? (45 - static_cast<int>(ticks)) % 60 : angle > 0 ? 45 - steps : (steps + 46) % 60;
+  }
   card.UpdateTime(Pionttype, data);
 }
 
@@ -53,18 +64,11 @@ void TimeLabelItem::OnDrag() {
   HandLabel::OnDrag();
 }
 
-// A finger lets go near a tick and means that tick, also when it stops a little short of it, where the hand still reads
-// the one before. The hand is read once more, from within the stretch of that tick's value, and settles on the tick.
+// The hand rests on the tick of what it reads.
 void TimeLabelItem::OnDragEnd() {
   const auto card = LinkedCard();
   if (!card) return;
-  const float angle = ToolEx::PointToAngle(Vec2(node().LocalPosition()), Vec2(card->node().LocalPosition()));
-  const float step = Pionttype == kHour ? 30 : 6;
-  // Clockwise from twelve, where the hand stands; an hour reads from its tick on, a minute up to its tick.
-  const float clockwise = std::fmod(630 - angle, 360.f);
-  const float tick = std::round(clockwise / step) * step;
-  const float within = tick + (Pionttype == kHour ? step : -step) / 2;
-  Read(*card, std::remainder(-90 - within, 360.f));
+  RefreshTime();
   card->SettleHand(this, kSettleSeconds);
 }
 

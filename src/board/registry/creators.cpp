@@ -139,16 +139,25 @@ Handle<LabelItem> UnitItemManager::CreatLabelItem(int id, Vec3 pos, const std::s
 
 Handle<LabelItem> UnitItemManager::LayLabel(int id, Vec3 pos, Laying laying, const std::string& poolname,
                                             bool havanew) {
+  const auto label = MakeLabel(id, poolname, havanew);
+  ShowLabel(*label, pos, laying);
+  return label;
+}
+
+Handle<LabelItem> UnitItemManager::MakeLabel(int id, const std::string& poolname, bool havanew) {
   const auto label = Spawn<LabelItem>(poolname.empty() ? "Item/LabelItem" : poolname, LabelItemParentTr);
   DebugEX::Log("创建Labelitem ", id);
   label->node().SetScale(vector2);
   label->havanew = havanew;
   label->Init(id, false);
-  Place(*label, pos, laying, LabelBorns, AlreadyLabelBorns);
-  LabelItemsDic[id] = label;
-  label->OnCreat();
-  MsgManager::Instance()->SendMessage(MSGInfo::NEWITEM);
   return label;
+}
+
+void UnitItemManager::ShowLabel(LabelItem& label, Vec3 pos, Laying laying) {
+  Place(label, pos, laying, LabelBorns, AlreadyLabelBorns);
+  LabelItemsDic[label.ID] = label;
+  label.OnCreat();
+  MsgManager::Instance()->SendMessage(MSGInfo::NEWITEM);
 }
 
 Handle<LabelItem> UnitItemManager::CreatLabelItem(int id, Handle<ItemUnit> item1, Handle<ItemUnit> item2) {
@@ -182,6 +191,17 @@ Handle<LabelItem> UnitItemManager::GiveLabel(int id, Vec3 pos, bool havanew) {
 
 Handle<LabelItem> UnitItemManager::GiveLabelNear(int id, Vec3 wish) {
   return HasLabel(id) ? nullptr : LayLabel(id, wish, Laying::kNearest, "", true);
+}
+
+// It lies where it is put, in no slot, and stays transparent, so that it takes no tap.
+Handle<LabelItem> UnitItemManager::GiveLabelHeld(int id, Vec3 pos) {
+  std::erase_if(held_, [](const Handle<LabelItem>& label) { return !label || label->Leaving(); });
+  if (HasLabel(id)) return nullptr;
+  const auto label = MakeLabel(id, "", true);
+  label->node().SetLocalPosition(pos);
+  LabelItemsDic[id] = label;
+  held_.push_back(label);
+  return label;
 }
 
 void UnitItemManager::DDD() {

@@ -49,7 +49,12 @@ void UnitItemManager::CreatLabelItemHaveAm(int id, Handle<ItemUnit> item1, Handl
   Carry(*item2, middle, 0.3f).OnComplete(this, [this, id, item1, item2, middle] {
     DestroyUnit(item1);
     DestroyUnit(item2);
-    if (!HasLabel(id)) LayLabel(id, middle, Laying::kNearest, "", true);
+    const auto label = FindLabelUnit(id).As<LabelItem>();
+    if (label && std::erase(held_, label) > 0) {
+      ShowLabel(*label, middle, Laying::kNearest);
+    } else if (!HasLabel(id)) {
+      LayLabel(id, middle, Laying::kNearest, "", true);
+    }
   });
 }
 

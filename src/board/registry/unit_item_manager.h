@@ -115,6 +115,8 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   Handle<LabelItem> GiveLabel(int id, Vec3 pos = kFreeSlot, bool havanew = true);
   // At the free place nearest to `wish`, which is `wish` itself while nothing lies there.
   Handle<LabelItem> GiveLabelNear(int id, Vec3 wish);
+  // A label that no one sees yet, at `pos`: it is saved with the board, and the merge into it brings it out.
+  Handle<LabelItem> GiveLabelHeld(int id, Vec3 pos);
   // Counts a label that is just turning into `id`, or that a thought has turned into something else.
   bool HasLabel(int id) const;
 
@@ -169,7 +171,8 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   // Each arrival clears the board of that kind of unit, and darkens `target`.
   void MoveToTargetAndDestory(ItemUnitType type, Units items, Handle<ItemUnit> target);
   void MoveToTargetAndDestory(Handle<ItemUnit> item, Handle<ItemUnit> target, Action action);
-  // Merges two labels into label `id`, between them, or at the free place nearest to there.
+  // Merges two labels into label `id`, between them, or at the free place nearest to there. A held label `id` is
+  // brought out there.
   void CreatLabelItemHaveAm(int id, Handle<ItemUnit> item1, Handle<ItemUnit> item2);
   void RefreshClueItem(int id, int newid);
   void RefreshLabelItem(int id, int newid);
@@ -230,8 +233,15 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   template <class T>
   Handle<T> CreateCard(const std::string& path, int id, Vec3 pos, Laying laying = Laying::kAsGiven);
   Handle<LabelItem> LayLabel(int id, Vec3 pos, Laying laying, const std::string& poolname, bool havanew);
+  // Spawned and initialised, and so of its size, but neither placed nor registered.
+  Handle<LabelItem> MakeLabel(int id, const std::string& poolname, bool havanew);
+  // Places, registers, fades in and announces a label.
+  void ShowLabel(LabelItem& label, Vec3 pos, Laying laying);
   void DestroyUnit(Handle<ItemUnit> unit);
   void DestroyHandsOf(const ItemUnit& card);
+
+  // Labels given unseen, until a merge brings them out.
+  std::vector<Handle<LabelItem>> held_;
 };
 
 }  // namespace dravok

@@ -6,11 +6,8 @@
 #include "board/lines/line.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/units/clue_item.h"
-#include "board/units/label_item.h"
 #include "engine/input/input.h"
 #include "framework/debug/debug_ex.h"
-#include "framework/messages/msg_info.h"
-#include "framework/messages/msg_manager.h"
 #include "shell/host/game_base.h"
 #include "story/stone/stone_clue_item.h"
 
@@ -20,14 +17,6 @@ namespace {
 constexpr int kStoneChapter = 5;
 
 bool InStoneChapter() { return GameBase::Instance() && GameBase::Instance()->Part == kStoneChapter; }
-
-Vec2 SizeOnBoard(const Node& node) { return node.Size() * Vec2(node.Scale()); }
-
-bool IsCardAndLabel(const ItemUnit& one, const ItemUnit& other) {
-  const auto card = [](const ItemUnit& unit) { return dynamic_cast<const ClueItem*>(&unit) != nullptr; };
-  const auto label = [](const ItemUnit& unit) { return dynamic_cast<const LabelItem*>(&unit) != nullptr; };
-  return (card(one) && label(other)) || (label(one) && card(other));
-}
 
 }  // namespace
 
@@ -83,12 +72,7 @@ void Drag::EndDrag(Vec2 pos) {
   if (!target) return;
   DebugEX::Log(target->tag, target->name);
   if (target->tag == kUnitTag) {
-    const Handle<Drag> other = target->Parent()->Get<Drag>();
-    if (other) Bounce(other);
-    // A drop is the first thing that a player tries for a link, and the push that answers it says nothing.
-    if (other && m_itemunit && other->m_itemunit && IsCardAndLabel(*m_itemunit, *other->m_itemunit)) {
-      MsgManager::Instance()->SendMessage(MSGInfo::HOWTOLINK);
-    }
+    if (const Handle<Drag> other = target->Parent()->Get<Drag>()) Bounce(other);
   } else if (target->tag == kStoneTag && FeedsStone()) {
     UnitItemManager::Instance()->DestroyLabelItem(m_itemunit->ID);
   }
@@ -135,8 +119,8 @@ Vec3 Drag::CalcBounceDestPos(Handle<Node> rt1, Handle<Node> rt2) {
   const Vec3 apart = place(rt2) - place(rt1);
   const Vec3 direction = Length(apart) > 0.00001f ? apart / Length(apart) : Vec3(0, 1, 0);
   const bool measured = rt1 && rt2;
-  const float distance = measured ? (Length(SizeOnBoard(*rt1)) + Length(SizeOnBoard(*rt2))) / 4 : bounceDistance;
-  const float reach = measured ? SizeOnBoard(*rt1).y / 2 : 0;
+  const float distance = measured ? (Length(rt1->Size()) + Length(rt2->Size())) / 4 : bounceDistance;
+  const float reach = measured ? rt1->Size().y / 2 : 0;
   const Vec3 push = direction * distance;
   return {push.x, std::clamp(push.y, -reach, reach), push.z};
 }

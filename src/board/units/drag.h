@@ -20,7 +20,8 @@ class Drag : public Component, public DragHandler {
   static constexpr std::string_view kUnitTag = "Item";
   static constexpr std::string_view kStoneTag = "Clue";
   static constexpr float bounceDistance = 170;
-  // A unit's node is this many times as large as its face, so that the push of a drop leaves the two side by side.
+  // A unit's node is this many times as large as its face. The push of a drop is measured on it, as it is, so that it
+  // leaves two cards side by side; a label is drawn larger than its node says.
   static constexpr float kElbowRoom = 2.1f;
 
   // The tagged node that the pointer hovers over.

@@ -146,8 +146,11 @@ void LabelItem::ChangeNormalState() {
 
 void LabelItem::BtnOnClick() {
   const auto board = UnitItemManager::Instance();
-  const bool second_tap = std::exchange(doubleclick, !doubleclick);
-  if (second_tap && isKeypass) UnitUIManager::Instance()->OpenPassKeyItemUI(ID, args, this);
+  // A second tap starts the selection afresh, so it never links the label with a card tapped between the two.
+  if (std::exchange(doubleclick, !doubleclick)) {
+    if (isKeypass) UnitUIManager::Instance()->OpenPassKeyItemUI(ID, args, this);
+    if (board) board->ChangeNowItemUnit(nullptr);
+  }
   select = !select;
   if (select) CloseNewLable();
   if (board) board->ChangeNowItemUnit(this);

@@ -34,8 +34,6 @@ inline constexpr std::string_view REPEATCONTENT = "REPEATCONTENT";
 inline constexpr std::string_view NEWEVENT = "NEWEVENT";
 inline constexpr std::string_view REFRESHLABEL = "REFRESHLABEL";
 inline constexpr std::string_view REFRESHEVENT = "REFRESHEVENT";
-// A label has been dropped onto a card, or a card onto a label, which links nothing: the banner says how to link.
-inline constexpr std::string_view HOWTOLINK = "HOWTOLINK";
 
 // A thought state has changed label `arg1` into label `arg2`, titled `msg1`.
 inline constexpr std::string_view REFRESHSIDE = "REFRESHSIDE";

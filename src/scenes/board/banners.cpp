@@ -35,7 +35,7 @@ void BuildBoardBanner(Node& layer) {
   banner.PopObj = plate.node().SetPivot({0.5f, 0.2f}).SetActive(false);
   banner.SignImg = kit::AddShape(plate.node(), "Sign", At(anchor::kLeft, {0, 0}, {10, kSize.y}), kWhite, 3);
   banner.ContentText = kit::AddText(plate.node(), "Text", Whole({10, 0, 0, 0}), theme::kBody.Sized(28));
-  banner.colors = {theme::kAccent, theme::kThread, theme::kFound, theme::kPaper, theme::kDim, theme::kThread};
+  banner.colors = {theme::kAccent, theme::kThread, theme::kFound, theme::kPaper, theme::kDim};
 }
 
 UnlockPromptItem& BuildUnlockBanner(Node& layer) {

@@ -67,8 +67,6 @@ Button& AddCutButton(Node& parent) {
 UnitItemManager& BuildBoard(Node& layer) {
   auto& board = layer.Add<UnitItemManager>();
   board.BackCanelBtn = kit::AddTapArea(layer, "Backdrop", kit::Whole());
-  // Or the next tap on a card would link it with a label that the player has long forgotten selecting.
-  board.BackCanelBtn->on_click.Add(board, [] { UnitItemManager::Instance()->CanelAllItemUnit(); });
   kit::AddShape(layer, "Lamplight", At({0, 30}, {1300, 640}), kLamplight, 320).SetSoftness(700);
   Node& wash = kit::AddShape(layer, "Depth", kit::Whole(), kDeepWash).node();
   wash.Add<CanvasGroup>(0.f);

@@ -34,7 +34,6 @@ ItemUIBase& BuildInferenceWindow(Node& layer) {
   window.ReasonCavanvas = reasons.Add<CanvasGroup>();
   AddText(reasons, "Plus", At({0, -90}, {100, 90}), theme::kHeading.In(theme::kDim).Sized(56), "＋");
   for (int index = 0; index < 2; ++index) window.inferSignItems[index] = AddReasonSlot(reasons, index);
-  window.UnusedText = AddText(reasons, "Unused", At({0, -308}, {900, 40}), theme::kCaption);
 
   window.ResultCavan = AddOverlay(frame, "Result");
   InferSignItem& result = window.inferSignItems[2];

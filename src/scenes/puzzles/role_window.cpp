@@ -50,18 +50,27 @@ void AddTalk(RoleUnlockUI& window, Node& frame) {
   AddMonogram(panel, {0, 260}, 170).SetText(script::kRoleName);
   window.textTool = AddText(panel, "Line", At({0, 20}, {1120, 250}), theme::kNarration).node().Add<TextTool>();
   window.textTool->typeTimer = 0.05f;
-  window.NextBtn = AddButton(panel, "Next", At(anchor::kBottomRight, {-48, 40}, {180, 80}), "继续", Look::kPrimary);
+  constexpr Vec2 kNextSize{180, 80};
+  constexpr Vec2 kNextInset{-48, 40};
+  window.NextBtn = AddButton(panel, "Next", At(anchor::kBottomRight, kNextInset, kNextSize), "继续", Look::kPrimary);
   window.NextBtn->node().SetActive(false);
 
   talk.choosecavas = AddOverlay(panel, "Choices");
-  const auto choice = [&](const char* name, float x, Handle<Button>& button, Handle<Text>& text) {
+  const auto choice = [&](const char* name, float x, Handle<Button>& button, Handle<Node>& object, Handle<Text>& text) {
     button = AddButton(talk.choosecavas->node(), name, At({x, -200}, {570, 92}), "");
     button->node().Get<Image>()->SetBorder(theme::kEdgeWidth, theme::kAccent);
+    object = button->node();
     text = CaptionOf(*button);
   };
-  choice("Left", -302, talk.LeftBtn, talk.LeftText);
-  choice("Right", 302, talk.RightBtn, talk.RightText);
-  choice("Only", 0, talk.MidBtn, talk.MidText);
+  choice("Left", -302, talk.LeftBtn, talk.LeftObj, talk.LeftText);
+  choice("Right", 302, talk.RightBtn, talk.RightObj, talk.RightText);
+  // A single reply is what the next button says: it stands in the button's row, as a line of the player's, and is not
+  // offered as a choice.
+  const Spot beside = At(anchor::kBottomRight, kNextInset - Vec2(kNextSize.x + 16, 0), {570, kNextSize.y});
+  Node& reply = AddShape(talk.choosecavas->node(), "Only", beside, theme::kRaised, theme::kRadius).node();
+  AddShape(reply, "Stripe", At(anchor::kRight, {0, 0}, {8, kNextSize.y}), theme::kAccent, 2);
+  talk.MidObj = reply;
+  talk.MidText = AddText(reply, "Text", Whole({24, 0, 24, 0}), theme::kBody);
 }
 
 void AddSummary(SumUpItem& summary, Node& frame) {

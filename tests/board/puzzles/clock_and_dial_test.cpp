@@ -20,24 +20,38 @@ TEST_F(Clock, ShowsTheTimeThatItsHandsAreDraggedToAndKeepsItWhenMoved) {
   const auto clock = Board().CreatTimeClueItem(311);
   ASSERT_TRUE(Play("wait 1\nexpect text 01:45"));
 
-  // A hand let go near a tick reads that tick, also a little short of it: the minute hand at twelve reads 00.
+  // Between two ticks, in degrees clockwise from twelve, the hour reads the tick before and the minute the tick after,
+  // on both halves of the dial.
   const struct {
     float hour_hand, minute_hand;
     int time;
-  } cases[] = {{358, 29, 1205}, {272, 357, 900}, {245, 88, 815}, {118, 190, 432}};
+  } cases[] = {{358, 29, 1105}, {272, 357, 900}, {245, 88, 815}, {15, 183, 1231}, {130, 200, 434}};
   for (const auto& row : cases) {
     Turn(308, 311, row.hour_hand);
     Turn(309, 311, row.minute_hand);
-    EXPECT_EQ(Game().Cluetime(), row.time);
+    EXPECT_EQ(Game().Cluetime(), row.time) << row.hour_hand << " " << row.minute_hand;
   }
 
-  ASSERT_TRUE(Play("move card:311 by -300 60\nwait 1.5\nexpect text 04:32"));
+  ASSERT_TRUE(Play("move card:311 by -300 60\nwait 1.5\nexpect text 04:34"));
   const Vec3 hand = Board().FindLabelUnit(308)->node().LocalPosition() - clock->node().LocalPosition();
   EXPECT_LT(Length(hand - Vec3(173.2f, -100, 0)), 1);
 
   LineUnitManager::Instance()->DeletLineUnit(Board().FindLabelUnit(309)->m_line.at(0));
   Turn(309, 311, 60);
-  EXPECT_EQ(Game().Cluetime(), 432) << "an unlinked hand sets nothing";
+  EXPECT_EQ(Game().Cluetime(), 434) << "an unlinked hand sets nothing";
+}
+
+// A hand on a tick reads that tick, so that the hands read the time that they are set to. By the count of whole steps
+// alone a minute hand at twelve would read 1, and an hour hand on the lower half one hour less.
+TEST_F(Clock, HandsOnTheTicksReadTheTimeThatTheyAreSetTo) {
+  SetBoard(3);
+  const auto clock = Board().CreatTimeClueItem(311);
+  Wait(1);
+  for (const int time : {1200, 850, 315, 630, 945, 101, 459}) {
+    clock->ToTimePoint(time / 100, time % 100, false);
+    for (const int hand : {308, 309}) Board().FindLabelUnit(hand).As<TimeLabelItem>()->RefreshTime();
+    EXPECT_EQ(Game().Cluetime(), time);
+  }
 }
 
 TEST_F(Clock, PickingUpOneHandLetsTheOtherReachItsPlace) {
@@ -53,7 +67,7 @@ TEST_F(Clock, PickingUpOneHandLetsTheOtherReachItsPlace) {
 }
 
 // At 12:02 the hands stand 12 degrees apart and their grips overlap. A finger on the shafts, clear of both labels,
-// turns the hand whose line runs nearer to it about the card, and the hand settles on the tick nearest to the finger.
+// turns the hand whose line runs nearer to it about the card, and the hand settles on the tick that it reads.
 TEST_F(Clock, AFingerAlongTheHandsTurnsTheNearerOneOntoATick) {
   SetBoard(3);
   const auto clock = Board().CreatTimeClueItem(311);
@@ -64,7 +78,7 @@ TEST_F(Clock, AFingerAlongTheHandsTurnsTheNearerOneOntoATick) {
     Vec2 finger;
     int hand, time;
     Vec2 settled;
-  } cases[] = {{{8, 150}, 308, 902, {-200, 0}}, {{24, 150}, 309, 1244, {-198.9f, -20.9f}}};
+  } cases[] = {{{8, 150}, 308, 802, {-173.2f, -100}}, {{24, 150}, 309, 1245, {-200, 0}}};
   for (const auto& row : cases) {
     clock->ToTimePoint(12, 2, false);
     clock->UpdateTime(TimeLabelItem::kHour, 12);

@@ -66,11 +66,33 @@ TEST_F(Inferring, MergesAFittingPairWhenTheWindowClosesAndNothingElse) {
   EXPECT_EQ(Labels(), (Ids{230, 231, 235}));
 }
 
-TEST_F(Inferring, TheLastConclusionReplacesTheCardsOnce) {
+// The confirm button takes every press, also after a conclusion, which it then draws again with all that it does.
+TEST_F(Inferring, EveryPressChecksTheReasonsAgain) {
+  SetBoard(3, {301}, {310, 311});
+  ASSERT_TRUE(Play(R"(
+    link 301 310 311
+    open 301
+    wait 1
+    press @Confirm/Infer
+    expect text （完整纸条）不要靠近灯塔
+    expect main-step 303
+    expect step 5)"));
+  Game().SetStep(302, 1);
+  EXPECT_TRUE(Play("wait 1\npress @Confirm/Infer\nexpect main-step 303\nexpect step 5\npress @Frame/Close\nwait 1"));
+  EXPECT_EQ(Labels(), Ids{314});
+}
+
+// The last conclusion is dealt at once, since its card leaves the board, but it is seen only where its reasons meet.
+TEST_F(Inferring, TheLastConclusionReplacesTheCardsAndStandsWhereItsReasonsMeet) {
   SetBoard(6, {616}, {632, 625});
-  ASSERT_TRUE(Play("link 616 632 625\nopen 616\nwait 1\npress @Confirm/Infer @Confirm/Infer @Frame/Close\nwait 2"));
+  const Vec3 middle =
+      (Board().FindLabelUnit(632)->node().LocalPosition() + Board().FindLabelUnit(625)->node().LocalPosition()) * 0.5f;
+  ASSERT_TRUE(Play("link 616 632 625\nopen 616\nwait 1\npress @Confirm/Infer\nwait 2\nexpect no control label:633"));
+  EXPECT_EQ(Labels(), (Ids{625, 632, 633}));
+  ASSERT_TRUE(Play("press @Confirm/Infer @Frame/Close\nwait 2\nexpect control label:633"));
   EXPECT_EQ(Cards(), Ids{617});
   EXPECT_EQ(Labels(), Ids{633});
+  EXPECT_LT(Length(Board().FindLabelUnit(633)->node().LocalPosition() - middle), 1);
   EXPECT_TRUE(Play("expect main-step 604\nexpect step 3"));
 }
 

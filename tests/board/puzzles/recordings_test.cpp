@@ -1,11 +1,17 @@
+#include <fmt/format.h>
+
 #include "board/puzzles/combination_item.h"
 #include "board/puzzles/puzzle_test.h"
+#include "board/windows/letter/letter_item_ui.h"
+#include "framework/config/config_manager.h"
+#include "framework/config/table_rows.h"
 #include "shell/archive/archive_manager.h"
 
 namespace dravok {
 namespace {
 
 using Chip = PuzzleTest;
+using Hour = PuzzleTest;
 
 TEST_F(Chip, TravelsWithItsCardAndDropsOutWhenTheCardLeaves) {
   SetBoard(2, {202});
@@ -63,6 +69,25 @@ TEST_F(Chip, TheLiftRecordingGivesEachLabelOnceEvenAfterAContinue) {
   ASSERT_TRUE(Play("wait 2\nmove @Chip card:201\nwait 1\npress @Chip @Chip\npress 背包 11:30\nwait 1"));
   EXPECT_EQ(Labels(), Ids{});
   EXPECT_EQ(Game().MainStep, 203);
+}
+
+// The hour of card 207 names the time of the recording's label that is linked to it, green for the last sighting.
+TEST_F(Hour, NamesTheTimeOfTheLinkedLabel) {
+  const struct {
+    int label;
+    const char* passage;
+  } cases[] = {{219, "<color=#67C64C>11:04</color>"},
+               {218, "<color=#853535>10:35</color>"},
+               {220, "<color=#853535>11:35</color>"}};
+  for (const auto& row : cases) {
+    SetBoard(2, {207}, {row.label});
+    ASSERT_TRUE(Play(fmt::format("link 207 {}\nopen 207\nwait 1", row.label)));
+    const std::string shown = Root().GetAllInChildren<LetterItemUI>().at(0)->MainText->GetText();
+    EXPECT_NE(shown.find(row.passage), std::string::npos) << row.label;
+    const std::string& title = ConfigManager::GetConfigByID<LabelItemCfg>(row.label)->Title;
+    EXPECT_NE(std::string(row.passage).find(">" + title + "<"), std::string::npos) << row.label;
+    ASSERT_TRUE(Play("press @Frame/Close\nwait 1"));
+  }
 }
 
 }  // namespace

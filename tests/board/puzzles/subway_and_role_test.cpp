@@ -50,9 +50,12 @@ TEST_F(Role, TheTalkHandsOverTheKeyAndTheCloseAllowsSavingAgain) {
     read-on
     expect no label 215
     press @Choices/Right
-    read-on
-    expect no control @Talk/Next
-    press @Choices/Only
+    press @Talk/Next @Talk/Next
+    expect text 你想要什么？
+    expect control @Talk/Next
+    expect no control @Choices/Only
+    expect no label 215
+    press @Talk/Next
     read-on
     expect label 215
     expect card 209 210

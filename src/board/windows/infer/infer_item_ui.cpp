@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "board/registry/unit_item_manager.h"
 #include "board/units/clue_item.h"
 #include "board/units/label_item.h"
@@ -57,8 +55,6 @@ void InferItemUI::InitData(int id, Handle<ClueItem> item) {
 }
 
 Sequence InferItemUI::CreatReasonIE() {
-  const auto unused = std::ssize(m_labelitems) - 2;
-  UnusedText->SetText(unused > 0 ? fmt::format("推理只用最先连上的两条，另外{}条没有用上", unused) : "");
   for (int i = 0; i < 2 && i < std::ssize(m_labelitems); ++i) {
     SetReasonItem(i, m_labelitems[i]->content);
     reasonids[i] = m_labelitems[i]->ID;
@@ -72,7 +68,6 @@ void InferItemUI::SetReasonItem(int index, const std::string& content) {
 }
 
 void InferItemUI::DoCheck() {
-  if (successID != 0 || verdict_) return;
   if (reasonids[0] == 0 || reasonids[1] == 0) return ErrorForlack();
   const auto set = std::ranges::find(kInferenceCards, card_id_);
   if (set != kInferenceCards.end()) DoCheakResult(static_cast<int>(set - kInferenceCards.begin()) + 1);
@@ -95,13 +90,16 @@ void InferItemUI::DoCheakResult(int eventarg) {
 void InferItemUI::DoSuccessResult(const Inference& inference) {
   successID = inference.conclusion;
   tween::Fade(inferSignItems[2].SuccessText, 1, 0.2f);
+  verdict_.Stop();
   verdict_ = StartSequence(SoSuccessAnimal(inference.text));
   if (inference.last_card != 0) {
     UnitItemManager& board = *UnitItemManager::Instance();
     board.DestroyAllClueItem();
     board.GiveClue(inference.last_card);
-    // This card is gone, so a game that is saved before the window closes could never draw the conclusion again.
-    board.GiveLabel(successID);
+    // This card is gone, so a game that is saved before the window closes could never draw the conclusion again. It is
+    // seen only when the window closes, where its reasons meet.
+    const Vec3 between = (m_labelitems[0]->node().LocalPosition() + m_labelitems[1]->node().LocalPosition()) * 0.5f;
+    board.GiveLabelHeld(successID, between);
   }
   if (inference.main_step != 0) GameManager::Instance()->SetStep(inference.main_step, inference.step);
 }
@@ -112,6 +110,7 @@ void InferItemUI::ErrorForlack() {
 }
 
 void InferItemUI::ErrorResult() {
+  verdict_.Stop();
   verdict_ = StartSequence(SoFailAnimal());
   inferLoadItem->Say("# 不...不是这样");
 }

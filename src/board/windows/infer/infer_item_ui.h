@@ -49,8 +49,6 @@ class InferItemUI : public ItemUIBase {
   Handle<CanvasGroup> ReasonCavanvas;
   Handle<CanvasGroup> ResultCavan;
   Handle<InferLoadItem> inferLoadItem;
-  // Says that the labels linked after the first two play no part, so that a player knows to cut them.
-  Handle<Text> UnusedText;
   // Of a slot: merging, refused, normal.
   std::array<Color, 3> colors;
 

@@ -26,14 +26,16 @@ class RoleUnlockItemUI : public Component {
   void Recycle();
 };
 
-// The talk: a typed line, and under it two choices or one.
+// The talk: a typed line, and under it two choices, or the one reply that the next button goes on with.
 struct RoleChatItem {
   Handle<Text> LeftText;
   Handle<Text> RightText;
   Handle<Text> MidText;
   Handle<Button> LeftBtn;
   Handle<Button> RightBtn;
-  Handle<Button> MidBtn;
+  Handle<Node> LeftObj;
+  Handle<Node> RightObj;
+  Handle<Node> MidObj;
   Handle<CanvasGroup> choosecavas;
   Handle<CanvasGroup> m_canvasgroup;
 };

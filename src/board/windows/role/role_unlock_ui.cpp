@@ -24,7 +24,6 @@ void RoleUnlockUI::Created() {
   ItemUIBase::Created();
   StartTakeBtn->on_click.Add(this, [this] { OnStartClick(); });
   NextBtn->on_click.Add(this, [this] { OnNextClick(); });
-  rolechatitem.MidBtn->on_click.Add(this, [this] { OnChooseClick(0); });
   rolechatitem.LeftBtn->on_click.Add(this, [this] { OnChooseClick(0); });
   rolechatitem.RightBtn->on_click.Add(this, [this] { OnChooseClick(1); });
   sumUpItem.YesBtn->on_click.Add(this, [this] {
@@ -75,6 +74,7 @@ void RoleUnlockUI::DoTake(int id) {
 }
 
 void RoleUnlockUI::DoTake() {
+  HaveNext = false;
   textTool->StartTyp(nowchatcfg->Content.at(TSignIndex), Owned(this, [this] { OnLineTyped(); }), true, 0);
 }
 
@@ -89,38 +89,67 @@ void RoleUnlockUI::OnTakeStart(int id) {
 }
 
 void RoleUnlockUI::OnLineTyped() {
+  if (TSignIndex + 1 < std::ssize(nowchatcfg->Content)) {
+    NextBtn->node().SetActive(true);
+    return;
+  }
+  if (nowchatcfg->Next.empty()) {
+    OnCompleteTask();
+  } else {
+    ShowChoices();
+  }
   const std::vector<std::string>& choices = nowchatcfg->Choose;
-  const bool asks = TSignIndex + 1 == std::ssize(nowchatcfg->Content) && !choices.empty();
-  const bool two = asks && choices.size() > 1;
-  // A single reply is the way on, labelled; a next button beside it would leave the player asking which to press.
-  NextBtn->node().SetActive(!asks);
-  if (!asks) return;
-  if (!two && !nowchatcfg->Next.empty()) DebugEX::Log("AAAAAAAAAAAA");
-  rolechatitem.MidBtn->node().SetActive(!two);
-  rolechatitem.LeftBtn->node().SetActive(two);
-  rolechatitem.RightBtn->node().SetActive(two);
-  rolechatitem.MidText->SetText(choices[0]);
-  rolechatitem.LeftText->SetText(choices[0]);
-  if (two) rolechatitem.RightText->SetText(choices[1]);
-  tween::ShowAndFade(rolechatitem.choosecavas, 0.7f);
+  if (choices.size() >= 2) {
+    rolechatitem.MidObj->SetActive(false);
+    rolechatitem.LeftObj->SetActive(true);
+    rolechatitem.RightObj->SetActive(true);
+    rolechatitem.LeftText->SetText(choices[0]);
+    rolechatitem.RightText->SetText(choices[1]);
+  } else if (choices.size() == 1) {
+    NextBtn->node().SetActive(true);
+    ShowChoices();
+    rolechatitem.MidObj->SetActive(true);
+    rolechatitem.LeftObj->SetActive(false);
+    rolechatitem.RightObj->SetActive(false);
+    rolechatitem.MidText->SetText(choices[0]);
+    if (!nowchatcfg->Next.empty()) {
+      DebugEX::Log("AAAAAAAAAAAA");
+      HaveNext = true;
+      MidNextId = nowchatcfg->Next[0];
+    }
+  }
+}
+
+void RoleUnlockUI::OnCompleteTask() {
+  Finsh = true;
+  HaveNext = false;
+  NextBtn->node().SetActive(true);
 }
 
 void RoleUnlockUI::OnNextClick() {
-  if (TSignIndex + 1 == std::ssize(nowchatcfg->Content)) return OnChooseClick(0);
   NextBtn->node().SetActive(false);
-  ++TSignIndex;
-  DoTake();
+  if (Finsh) {
+    StartSequence(OnFinsh());
+  } else if (HaveNext) {
+    DoTake(MidNextId);
+    HideChoices();
+  } else {
+    ++TSignIndex;
+    DoTake();
+  }
 }
 
+// A choice without its record would stop the talk there; the script names one for each.
 void RoleUnlockUI::OnChooseClick(int index) {
   DebugEX::Log("选择按钮点击了", index);
+  if (index >= std::ssize(nowchatcfg->Next)) return;
+  DoTake(nowchatcfg->Next[index]);
   HideChoices();
-  if (!nowchatcfg->Next.empty()) return DoTake(nowchatcfg->Next.at(index));
-  StartSequence(OnFinsh());
 }
 
+void RoleUnlockUI::ShowChoices() { tween::ShowAndFade(rolechatitem.choosecavas, 0.7f); }
+
 void RoleUnlockUI::HideChoices() {
-  NextBtn->node().SetActive(false);
   tween::Kill(rolechatitem.choosecavas.Get());
   rolechatitem.choosecavas->SetAlpha(0);
   rolechatitem.choosecavas->node().SetActive(false);
@@ -147,6 +176,7 @@ void RoleUnlockUI::OnClose() {
 }
 
 void RoleUnlockUI::OnRecycle() {
+  Finsh = false;
   textTool->txtFile->SetText("");
   sumUpItem.Recycle();
   roleUnlockItemUI->m_canvasgroup->SetAlpha(1);

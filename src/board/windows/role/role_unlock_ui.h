@@ -41,12 +41,19 @@ class RoleUnlockUI : public ItemUIBase {
   void OnLineTyped();
   void OnNextClick();
   void OnChooseClick(int index);
+  void OnCompleteTask();
+  void ShowChoices();
   void HideChoices();
   Sequence OnFinsh();
 
   std::map<int, const ChatCfg*> nowchatcfgs;
   const ChatCfg* nowchatcfg = nullptr;
   int TSignIndex = 0;
+  // The script has ended: the next button leads to the summary.
+  bool Finsh = false;
+  // The next button goes on to `MidNextId`, the record after a single reply.
+  bool HaveNext = false;
+  int MidNextId = 0;
   // The summary's lines.
   std::vector<std::string> finshcreates;
 };
