@@ -19,11 +19,10 @@ namespace {
 
 template <class Root>
 std::optional<Root> ReadRoot(const std::filesystem::path& file, const char* log_tag) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(file, ignored)) return std::nullopt;
+  // One that is missing or cannot be opened counts as absent.
+  const std::optional<std::string> bytes = files::ReadStored(file);
+  if (!bytes) return std::nullopt;
   try {
-    const std::optional<std::string> bytes = files::Read(file);
-    if (!bytes) throw DamagedArchive("the file cannot be opened");
     const std::string json = archive::Unseal(*bytes, ArchiveManager::Encrypt());
     Root root;
     archive::FromJson(json, root);
