@@ -12,6 +12,7 @@
 #include "shell/archive/archive_file.h"
 #include "shell/archive/archive_manager.h"
 #include "support/game_test.h"
+#include "support/without_override.h"
 
 namespace dravok {
 namespace {
@@ -82,6 +83,22 @@ TEST_F(DataFolderTest, ASaveThatCannotBeOpenedIsLeftAsItIs) {
     EXPECT_TRUE(ArchiveManager::LoadGameArchive());
     fs::remove(save);
   }
+}
+
+TEST_F(DataFolderTest, ASaveThatMayNotBeReadIsNeitherSetAsideNorWrittenOver) {
+  const fs::path save = ArchiveManager::GameArchivePath();
+  Put(save, "every ending so far");
+  fs::permissions(save, fs::perms::none);
+  {
+    const WithoutOverride as_a_player;
+    Relaunch();
+    EXPECT_TRUE(Play("press 开始游戏\nexpect control 新游戏"));
+    EXPECT_TRUE(Logged("cannot read " + save.string() + ": Permission denied"));
+    ArchiveManager::SaveToJosnFormGameData();
+  }
+  fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(files::Read(save), "every ending so far");
+  EXPECT_FALSE(fs::exists(save.string() + ".damaged"));
 }
 
 TEST_F(DataFolderTest, EachDamagedFileIsKeptUnderItsOwnName) {
