@@ -111,8 +111,11 @@ Descriptor CreateBeside(const fs::path& file, fs::path& beside) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     beside = fmt::format("{}.new.{:08x}", file.string(), random());
     Descriptor out(open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (out.Get() >= 0 || errno != EEXIST) return out;
+    if (out.Get() >= 0) return out;
+    if (errno != EEXIST) break;
   }
+  // Nothing of this name is ours to remove.
+  beside.clear();
   return Descriptor(-1);
 }
 
@@ -135,7 +138,7 @@ bool MoveToFreeName(const fs::path& from, const fs::path& to) {
 std::optional<std::string> Read(const fs::path& file) {
   const Opened in = OpenToRead(file);
   std::string bytes;
-  if (!in.file || !ReadAll(*in.file, std::numeric_limits<std::uintmax_t>::max() - kStoredLimit, bytes)) return {};
+  if (!in.file || !ReadAll(*in.file, std::numeric_limits<std::size_t>::max() / 2, bytes)) return {};
   return bytes;
 }
 
