@@ -26,17 +26,20 @@ using Ids = std::vector<int>;
 const std::map<std::string, Ids> kLabelsInCode{
     {"the chapter set-ups", {1, 301, 701}},
     {"the stills", {218, 219, 220, 221, 233}},
-    {"the role unlock and the mails", {204, 205, 215}},
-    {"the drive and the note", {229, 230, 231, 232, 306, 318}},
+    {"the role unlock and the mails", {204, 205, 215, 216}},
+    {"the drive and the note", {229, 230, 231, 232, 306, 307, 318}},
     {"the clock", {308, 309}},
+    {"the question card", {407}},
     {"chapter 5", {4010, 4011, 4012, 4013, 4014, 4015, 4016, 4017, 4018, 4019, 4020}},
-    {"the cafe", {601, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614}},
+    {"the cafe", {601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614}},
+    {"the debug key", {2, 3}},
 };
 
 const std::map<std::string, Ids> kCardsInCode{
     {"the chapter set-ups", {1, 2, 3, 201, 202, 203, 205, 301, 302, 303, 304, 401, 601, 602, 701, 702, 713}},
     {"the lighthouse", {801, 802, 803, 805, 806, 807, 808}},
-    {"the windows", {209, 210, 211, 609, 611, 612, 613, 615, 617}},
+    {"the windows", {209, 210, 211, 303, 304, 309, 601, 606, 609, 611, 612, 613, 615, 617, 702, 704}},
+    {"the question card", {407, 408}},
 };
 
 // The documents that the time on the clock chooses.
