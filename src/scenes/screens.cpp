@@ -9,6 +9,7 @@
 #include "scenes/spare/spare_screens.h"
 #include "scenes/system/system_templates.h"
 #include "scenes/templates.h"
+#include "shell/host/content_check.h"
 #include "shell/state/scene_index.h"
 
 namespace dravok {
@@ -36,6 +37,7 @@ std::vector<std::string> ScreenNames() {
 void StartDravok(const std::string& screen) {
   if (!screen.empty() && !kSpareScreens.contains(screen))
     throw std::invalid_argument("there is no screen named " + screen);
+  CheckContent();
   RegisterTemplates();
   scenes::Register(kMenuScene, "Menu", BuildMenuScene);
   scenes::Register(kGameScene, "Game", BuildGameScene);

@@ -125,5 +125,36 @@ TEST_F(ArchiveFiles, AWriteThatFailsHalfWayKeepsTheSaveBefore) {
   EXPECT_EQ(ArchiveManager::LoadGameArchive().value().gameData->MaxPage, 3);
 }
 
+// On the menu there is no board to capture.
+TEST_F(ArchiveFiles, ACheckpointWhoseCaptureFailsShutsTheGateAgain) {
+  ArchiveManager::NotSave = true;
+  ArchiveManager::SaveCheckpoint();
+  EXPECT_TRUE(ArchiveManager::NotSave);
+  EXPECT_TRUE(Logged(ArchiveManager::ArchivePath().string() + " was not written"));
+  EXPECT_FALSE(fs::exists(ArchiveManager::ArchivePath()));
+  EXPECT_TRUE(ArchiveManager::LoadGameArchive());
+}
+
+// Timed against reading the same file, so that the machine's speed does not matter.
+TEST_F(ArchiveFiles, RestoringManyNodesTakesLittleMoreThanReadingThem) {
+  constexpr int kNodes = 100'000;
+  auto& nodes = GameLineManager::Instance()->AllGameLineList;
+  for (int branch = 0; branch < kNodes; ++branch) nodes.emplace_back(2, branch);
+  ArchiveManager::SaveToJosnFormGameData();
+  const auto fastest = [](void (*work)()) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int round = 0; round < 3; ++round) {
+      const auto start = std::chrono::steady_clock::now();
+      work();
+      best = std::min(best, std::chrono::steady_clock::now() - start);
+    }
+    return best;
+  };
+  const auto read = fastest([] { ArchiveManager::LoadGameArchive(); });
+  const auto restored = fastest(ArchiveManager::LoadGameData);
+  EXPECT_EQ(std::ssize(nodes), kNodes);
+  EXPECT_LT(restored, 3 * read);
+}
+
 }  // namespace
 }  // namespace dravok

@@ -134,6 +134,17 @@ TEST_F(Saving, AContinueWhoseArchiveHasGoneEndsAtTheMenu) {
   EXPECT_TRUE(Play("wait 1\nexpect scene menu\nexpect control 开始游戏"));
 }
 
+TEST_F(Saving, AContinueWhoseSaveWentBadSinceTheMenuOfferedItSaysSo) {
+  const std::string json = archive::ToJson(SaveData{.levelData = Chapter2()});
+  files::WriteAtomically(ArchiveManager::ArchivePath(), archive::Seal(json, ArchiveManager::Encrypt()));
+  ASSERT_TRUE(Play("press 开始游戏\nexpect control 继续游戏"));
+  files::WriteAtomically(ArchiveManager::ArchivePath(), "damaged");
+  EXPECT_TRUE(Play("press 继续游戏\nexpect text 存档已无法读取，不能继续。\nwait 1\nexpect scene menu"));
+  EXPECT_TRUE(
+      Play("press 确定\nwait 1\nexpect no text 存档已无法读取，不能继续。\nexpect no text 继续游戏\n"
+           "expect control 新游戏"));
+}
+
 TEST_F(Saving, ReloadingTheSceneKeepsTheHostAndOpensTheChapterAskedFor) {
   Continue(Chapter2());
   const Handle<GameBase> host = GameBase::Instance();

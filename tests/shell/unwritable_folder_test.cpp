@@ -1,14 +1,13 @@
 #include <gmock/gmock.h>
-#include <linux/capability.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <map>
 
 #include "engine/app/files.h"
 #include "support/game_test.h"
+#include "support/without_override.h"
 
 namespace dravok {
 namespace {
@@ -38,24 +37,16 @@ class ReadOnly {
  public:
   explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) {
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    SetOverride(false);
+    as_a_player_.emplace();
   }
   ~ReadOnly() {
-    SetOverride(true);
+    as_a_player_.reset();
     fs::permissions(folder_, fs::perms::owner_all);
   }
 
  private:
-  // The capability by which root writes anywhere.
-  static void SetOverride(bool on) {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct sets[2]{};
-    syscall(SYS_capget, &header, sets);
-    sets[0].effective = sets[0].permitted & ~(on ? 0u : 1u << CAP_DAC_OVERRIDE);
-    syscall(SYS_capset, &header, sets);
-  }
-
   fs::path folder_;
+  std::optional<WithoutOverride> as_a_player_;
 };
 
 class UnwritableFolder : public GameTest {

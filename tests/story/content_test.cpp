@@ -1,24 +1,21 @@
-// Looks for dangling content: whatever a table or the code names has to exist, and to be usable where it is named.
+// The game checks at its start that whatever a table or the code names is there; these look further, at what a player
+// would find wrong.
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <map>
 #include <regex>
-#include <set>
 
-#include "board/units/clue_item.h"
-#include "board/windows/infer/inferences.h"
-#include "board/windows/subway/subway_map.h"
 #include "engine/app/files.h"
 #include "engine/app/resources.h"
 #include "engine/text/font_face.h"
 #include "engine/text/utf8.h"
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
+#include "framework/core/singleton.h"
+#include "scenes/screens.h"
+#include "shell/host/content_check.h"
 #include "story/events/event_table.h"
-#include "story/memory/memory_swaps.h"
-#include "story/reports/report_questions.h"
-#include "story/script/mails.h"
 #include "support/engine_test.h"
 
 namespace dravok {
@@ -26,58 +23,15 @@ namespace {
 
 using Ids = std::vector<int>;
 
-// What the code names outside any table that this test can read, by where it does so.
-const std::map<std::string, Ids> kLabelsInCode{
-    {"chapter set-ups", {1, 301, 701}},
-    {"stills", {218, 219, 220, 221, 233}},
-    {"role unlock and mails", {204, 205, 215}},
-    {"drive and note", {229, 230, 231, 232, 306, 318}},
-    {"clock", {308, 309}},
-    {"chapter 5", {4010, 4011, 4012, 4013, 4014, 4015, 4016, 4017, 4018, 4019, 4020}},
-    {"cafe", {601, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614}},
-};
-
-const std::map<std::string, Ids> kCardsInCode{
-    {"chapter set-ups", {1, 2, 3, 201, 202, 203, 205, 301, 302, 303, 304, 401, 601, 602, 701, 702, 713}},
-    {"lighthouse", {801, 802, 803, 805, 806, 807, 808}},
-    {"windows", {209, 210, 211, 609, 611, 612, 613, 615, 617}},
-};
-
-// The documents that the time on the clock chooses.
-const Ids kTimedLetters{312, 313, 314, 315, 316, 317, 602, 3001};
-
-const Ids kMailReplies{202, 204, 205, 2012, 2013};
-
 const std::map<int, std::vector<std::string>> kCodesByKey{
     {215, {"#574", "6#83", "#860"}},
     {301, {"7314", "4318"}},
     {701, {"KAVU", "ZUDA", "MIPT"}},
 };
 
-struct Conversation {
-  int page;
-  int start_key;
-};
-const std::map<int, Conversation> kChatsByCard{{6, {1, 1}},     {309, {3, 3}},   {604, {6, 6}}, {609, {6, 610}},
-                                               {613, {6, 624}}, {617, {6, 637}}, {703, {7, 7}}};
-
 template <class Row>
 const std::vector<Row>& Rows() {
   return ConfigManager::GetConfigList<Row>();
-}
-
-template <class Row>
-void ExpectRows(const Ids& ids, const std::string& named_by) {
-  for (const int id : ids) {
-    EXPECT_TRUE(ConfigManager::CheckConfigByID<Row>(id)) << Row::kTable << " lacks " << id << ", of " << named_by;
-  }
-}
-
-void ExpectRecordsOnPage(const Ids& ids, int page, const std::string& named_by) {
-  for (const int id : ids) {
-    const ChatCfg* record = ConfigManager::GetConfigByID<ChatCfg>(id);
-    EXPECT_TRUE(record && record->Page == page) << "page " << page << " lacks record " << id << ", of " << named_by;
-  }
 }
 
 template <class Row>
@@ -87,32 +41,41 @@ std::string Name(const Row& row) {
 
 using ContentTest = EngineTest;
 
-TEST_F(ContentTest, WhatTheCodeNamesHasARow) {
-  for (const events::Table* table : {&events::TaskEvents(), &events::CodeEvents()}) {
-    for (const events::Event& event : *table) {
-      const std::string name = fmt::format("event {}", event.id);
-      EXPECT_EQ(events::Find(*table, event.id), &event) << name << " is listed twice";
-      EXPECT_FALSE(event.lines.get().empty()) << name;
-      for (const events::Step& step : event.steps) {
-        ExpectRows<ClueItemCfg>(step.cards, name);
-        ExpectRows<LabelItemCfg>(step.labels, name);
-      }
+TEST_F(ContentTest, WhatTheCodeAndTheTablesNameIsThere) { EXPECT_THAT(DanglingContent(), testing::IsEmpty()); }
+
+// A damaged copy of the game's tables, in place of its own.
+class DamagedTables : public EngineTest {
+ protected:
+  DamagedTables() {
+    std::filesystem::copy(resources::Folder() / "Config", DataFolder() / "Config");
+    resources::Reset(DataFolder());
+  }
+  void Edit(const std::string& table, const std::string& pattern, const std::string& replacement) {
+    const std::filesystem::path file = DataFolder() / "Config" / (table + ".txt");
+    const std::string text = std::regex_replace(files::Read(file).value(), std::regex(pattern), replacement);
+    files::WriteAtomically(file, text);
+  }
+  // As a new process starts the game.
+  std::string Stop() {
+    ResetSingletons();
+    try {
+      StartDravok("");
+    } catch (const std::exception& error) {
+      return error.what();
     }
+    return "";
   }
-  for (int chapter = 1; chapter <= 8; ++chapter) {
-    for (const auto [shallow, deep] : MemoryPairs(chapter, false)) ExpectRows<ClueItemCfg>({shallow, deep}, "memory");
-  }
-  for (const Inference& inference : kInferences) {
-    ExpectRows<ClueItemCfg>({inference.card}, inference.text);
-    ExpectRows<LabelItemCfg>({inference.reason1, inference.reason2, inference.conclusion}, inference.text);
-  }
-  for (const auto& line : kSubwayStations) ExpectRows<LabelItemCfg>({line.begin(), line.end()}, "the subway map");
-  for (const ReportQuestion& question : ReportQuestions()) ExpectRows<LabelItemCfg>(question.labels, "a report");
-  for (const auto& [label, text] : script::kOutgoingMails) ExpectRows<LabelItemCfg>({label}, "a mail");
-  ExpectRows<ChatCfg>(kMailReplies, "the mailbox");
-  for (const auto& [source, ids] : kCardsInCode) ExpectRows<ClueItemCfg>(ids, source);
-  for (const auto& [source, ids] : kLabelsInCode) ExpectRows<LabelItemCfg>(ids, source);
-  ExpectRows<LetterItemDataCfg>(kTimedLetters, "the clock");
+};
+
+TEST_F(DamagedTables, StopTheGameWithALineThatNamesTableAndRow) {
+  const std::string head = "the game's tables are damaged: ";
+  Edit("LabelItemCfg", "\n412\\|[^\n]*", "");
+  EXPECT_EQ(Stop(), head + "LabelItemCfg has no row 412, which the subway map names");
+  Edit("LabelItemCfg", "^", "412|a stop||\n");
+  Edit("TaskCfg", "\n(\\d+)\\|(\\d+)\\|[^|]*", "\n$1|$2|99999");
+  EXPECT_THAT(Stop(), testing::MatchesRegex(head + "LabelItemCfg has no row 99999, which TaskCfg [0-9]+ names"));
+  Edit("ClueItemCfg", "\n(\\d+)\\|[^\n]*", "\n$1|cut short");
+  EXPECT_THAT(Stop(), testing::StartsWith(head + "table ClueItemCfg, line 2: "));
 }
 
 // At 30 frames a second a character takes two frames, and the bubble's pause covers the lag of only so many.
@@ -124,59 +87,18 @@ TEST_F(ContentTest, NoEventHasALineThatASlowDeviceCutsShort) {
   }
 }
 
-TEST_F(ContentTest, EveryTaskHasItsCardItsLabelsAndItsEvent) {
+TEST_F(ContentTest, EveryTaskIsInTheChapterOfItsCard) {
   for (const TaskCfg& task : Rows<TaskCfg>()) {
-    ExpectRows<ClueItemCfg>({task.CuleID}, Name(task));
-    EXPECT_TRUE(events::Find(events::TaskEvents(), task.Event)) << Name(task) << " fires " << task.Event;
     EXPECT_EQ(task.Page, task.CuleID < 100 ? 1 : std::to_string(task.CuleID)[0] - '0') << Name(task);
-    for (const std::string& entry : task.Task) {
-      if (!std::regex_match(entry, std::regex("0|s[1-4]"))) ExpectRows<LabelItemCfg>({std::stoi(entry)}, Name(task));
-    }
-    const bool timed = task.CuleID == 308 || task.CuleID == 310;
-    if (timed) ExpectRows<LetterItemDataCfg>({std::stoi(task.Arg)}, Name(task));
   }
 }
 
-TEST_F(ContentTest, EveryCardCanBeReadAndEveryThoughtLeadsToALabel) {
-  for (const ClueItemCfg& card : Rows<ClueItemCfg>()) {
-    ASSERT_FALSE(card.Event.empty()) << Name(card);
-    if (card.Type == card_type::kLetter) ExpectRows<LetterItemDataCfg>({card.Event[0]}, Name(card));
-    if (card.Type == card_type::kPlain && card.Event[0] != 0) ExpectRows<LabelItemCfg>(card.Event, Name(card));
-    EXPECT_EQ(card.Type == card_type::kChat, kChatsByCard.contains(card.ID)) << Name(card);
-  }
-  for (const LabelItemCfg& label : Rows<LabelItemCfg>()) {
-    for (const std::string& variant : label.Think) {
-      std::smatch parts;
-      ASSERT_TRUE(std::regex_match(variant, parts, std::regex(R"([0-4]/(\d+))"))) << Name(label);
-      ExpectRows<LabelItemCfg>({std::stoi(parts[1])}, Name(label));
+TEST_F(ContentTest, EveryEventIsListedOnceAndHasItsLines) {
+  for (const events::Table* table : {&events::TaskEvents(), &events::CodeEvents()}) {
+    for (const events::Event& event : *table) {
+      EXPECT_EQ(events::Find(*table, event.id), &event) << "event " << event.id << " is listed twice";
+      EXPECT_FALSE(event.lines.get().empty()) << "event " << event.id;
     }
-  }
-}
-
-TEST_F(ContentTest, EveryConversationStaysOnItsPage) {
-  std::set<std::pair<int, int>> starts;
-  for (const ChatCfg& record : Rows<ChatCfg>()) {
-    EXPECT_LE(record.Choose.size(), std::min<size_t>(2, record.Next.size())) << Name(record);
-    if (!record.Choose.empty()) ExpectRecordsOnPage(record.Next, record.Page, Name(record));
-    if (!record.Born.empty()) starts.emplace(record.Page, std::stoi(record.Born));
-  }
-  for (const auto& [card, chat] : kChatsByCard) {
-    if (!ConfigManager::CheckConfigByID<ClueItemCfg>(card)) continue;
-    EXPECT_TRUE(starts.contains({chat.page, chat.start_key})) << "card " << card << " has no first record";
-  }
-  ExpectRecordsOnPage({5, 6, 8}, 1, "the contradiction");
-  ExpectRecordsOnPage({20012}, 2, "the role unlock");
-
-  std::set<std::pair<int, int>> questions;
-  for (const ChatTaskCfg& row : Rows<ChatTaskCfg>()) {
-    ExpectRows<ClueItemCfg>({row.ClueID}, Name(row));
-    ExpectRows<LabelItemCfg>({row.Task}, Name(row));
-    ExpectRows<ChatCfg>(row.Chat, Name(row));
-    EXPECT_FALSE(row.Chat.empty()) << Name(row);
-    const auto chat = kChatsByCard.find(row.ClueID);
-    if (chat == kChatsByCard.end()) continue;
-    ExpectRecordsOnPage(row.Chat, chat->second.page, Name(row));
-    EXPECT_TRUE(questions.emplace(row.ClueID, row.Task).second) << Name(row) << " answers a label twice";
   }
 }
 

@@ -57,5 +57,15 @@ TEST_F(EndingsTest, TheWayToTheMenuKeepsTheEndingAndWritesNoLevelArchive) {
   EXPECT_EQ(GameLineManager::Instance()->GetCompleteEndCount(), 1);
 }
 
+// A player who has seen the title may well close the game there.
+TEST_F(EndingsTest, AnEndingIsSavedAsSoonAsItIsReached) {
+  SetBoard(8);
+  UnitUIManager::Instance()->OpenEndUI(script::kEndingTitles.at(4), 4);
+  ASSERT_TRUE(Play("expect node 100 4"));
+  Relaunch();
+  Wait(1);
+  EXPECT_EQ(GameLineManager::Instance()->GetCompleteEndCount(), 1);
+}
+
 }  // namespace
 }  // namespace dravok

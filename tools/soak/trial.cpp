@@ -84,9 +84,11 @@ void Run(const Trial& trial, Hand& hand) {
 }  // namespace
 
 bool RunApart(const Trial& trial, Application& game, const fs::path& recording) {
+  // The child plays in a copy: the folder itself stays this process's, and locked by it.
   const fs::path data = Engine::Current().DataFolder();
   const fs::path kept = data.string() + ".kept";
-  fs::copy(data, kept, fs::copy_options::recursive);
+  fs::rename(data, kept);
+  fs::copy(kept, data, fs::copy_options::recursive);
   const pid_t child = fork();
   if (child == 0) RunAndExit(trial, game, recording);
   int status = 0;

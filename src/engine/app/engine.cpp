@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/app/files.h"
 #include "engine/app/prefs.h"
 #include "engine/app/resources.h"
 #include "engine/app/screen.h"
@@ -38,9 +39,15 @@ void LayOut() {
 Engine::Engine(EngineOptions options) : data_folder_(std::move(options.data_folder)) {
   if (current) throw std::logic_error("there is one engine at a time");
   resources::Reset(FindAssets(std::move(options.assets_folder)));
+  files::Reset();
   std::error_code error;
   std::filesystem::create_directories(data_folder_, error);
   if (error) LogError("cannot make the data folder " + data_folder_.string() + ": " + error.message());
+  data_lock_.emplace(data_folder_);
+  if (data_lock_->HeldElsewhere()) {
+    LogWarning("another copy of the game uses " + data_folder_.string() + ", so this one saves nothing");
+    files::LeaveAlone(data_folder_);
+  }
 
   Lifecycle::Reset();
   scenes::Reset();

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/app/folder_lock.h"
 #include "engine/core/math.h"
 
 namespace dravok {
@@ -21,7 +23,7 @@ struct EngineOptions {
 // free functions of the engine act on it. It knows no window: whoever owns it steps it and draws it.
 class Engine {
  public:
-  // Throws when the assets folder is missing.
+  // Throws when the assets folder is missing. A second copy of the game on one data folder says so and saves nothing.
   explicit Engine(EngineOptions options);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -46,6 +48,7 @@ class Engine {
 
  private:
   std::filesystem::path data_folder_;
+  std::optional<FolderLock> data_lock_;
   bool quit_asked_ = false;
 };
 

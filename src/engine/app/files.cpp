@@ -1,57 +1,211 @@
 #include "engine/app/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
 namespace dravok::files {
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+namespace fs = std::filesystem;
 
-File Open(const std::filesystem::path& path, const char* mode) { return {std::fopen(path.c_str(), mode), std::fclose}; }
+std::vector<fs::path> left_alone;
 
-bool WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
-  File out = Open(path, "wb");
-  return out && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, out.get()) == 1) &&
-         std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0 && std::fclose(out.release()) == 0;
+fs::path Normal(const fs::path& path) {
+  std::error_code ignored;
+  fs::path normal = fs::absolute(path, ignored).lexically_normal();
+  return normal.has_filename() ? normal : normal.parent_path();
+}
+
+bool IsLeftAlone(const fs::path& path) {
+  const fs::path normal = Normal(path);
+  return std::ranges::any_of(left_alone, [&](const fs::path& kept) {
+    return std::mismatch(kept.begin(), kept.end(), normal.begin(), normal.end()).first == kept.end();
+  });
+}
+
+// An open file descriptor that closes itself.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(other.Release()) {}
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+  // Closes now, for the error that only closing can report.
+  bool Close() { return close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+// A regular file opened for reading, or why there is none. Opened without waiting, so that a pipe in its place does not
+// hold the game up.
+struct Opened {
+  std::optional<Descriptor> file;
+  std::uintmax_t size = 0;
+  bool missing = false;
+  std::string why;
+};
+
+Opened OpenToRead(const fs::path& path) {
+  Opened opened;
+  Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat status {};
+  if (fd.Get() < 0) {
+    opened.missing = errno == ENOENT;
+    opened.why = std::strerror(errno);
+  } else if (fstat(fd.Get(), &status) != 0) {
+    opened.why = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    opened.why = S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file";
+  } else {
+    opened.size = static_cast<std::uintmax_t>(status.st_size);
+    opened.file.emplace(fd.Release());
+  }
+  return opened;
+}
+
+// Up to one block more than `limit`, so that the caller can tell a file that is too long. False when reading fails.
+bool ReadAll(const Descriptor& in, std::uintmax_t limit, std::string& bytes) {
+  constexpr std::size_t kBlock = 16384;
+  while (bytes.size() <= limit) {
+    const std::size_t had = bytes.size();
+    bytes.resize(had + kBlock);
+    const ssize_t count = read(in.Get(), bytes.data() + had, kBlock);
+    bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    if (count == 0) return true;
+    if (count < 0 && errno != EINTR) return false;
+  }
+  return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(fd, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+// Created here and nowhere else: no link is followed and no file that is already there is opened.
+Descriptor CreateBeside(const fs::path& file, fs::path& beside) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    beside = fmt::format("{}.new.{:08x}", file.string(), random());
+    Descriptor out(open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (out.Get() >= 0) return out;
+    if (errno != EEXIST) break;
+  }
+  // Nothing of this name is ours to remove.
+  beside.clear();
+  return Descriptor(-1);
+}
+
+bool WriteBeside(const fs::path& file, fs::path& beside, std::string_view bytes) {
+  Descriptor out = CreateBeside(file, beside);
+  if (out.Get() < 0) return false;
+  const bool written = WriteAll(out.Get(), bytes) && fsync(out.Get()) == 0 && out.Close();
+  return written && std::rename(beside.c_str(), file.c_str()) == 0;
+}
+
+// Renames without replacing anything, even on a file system that cannot be asked not to replace.
+bool MoveToFreeName(const fs::path& from, const fs::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return false;
+  return link(from.c_str(), to.c_str()) == 0 && unlink(from.c_str()) == 0;
 }
 
 }  // namespace
 
-std::optional<std::string> Read(const std::filesystem::path& file) {
-  const File in = Open(file, "rb");
-  if (!in) return std::nullopt;
+std::optional<std::string> Read(const fs::path& file) {
+  const Opened in = OpenToRead(file);
   std::string bytes;
-  char block[16384];
-  while (const std::size_t count = std::fread(block, 1, sizeof block, in.get())) bytes.append(block, count);
-  if (std::ferror(in.get())) return std::nullopt;
+  if (!in.file || !ReadAll(*in.file, std::numeric_limits<std::size_t>::max() / 2, bytes)) return {};
   return bytes;
 }
 
-bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
-  const std::filesystem::path beside = file.string() + ".new";
-  if (!WriteAndSync(beside, bytes) || std::rename(beside.c_str(), file.c_str()) != 0) {
-    LogError(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)));
-    std::remove(beside.c_str());
+std::optional<std::string> ReadStored(const fs::path& file) {
+  Opened in = OpenToRead(file);
+  if (in.missing) return std::nullopt;
+  if (in.file) {
+    std::string bytes;
+    const bool read = in.size <= kStoredLimit && ReadAll(*in.file, kStoredLimit, bytes);
+    if (read && bytes.size() <= kStoredLimit) return bytes;
+    if (read || in.size > kStoredLimit) {
+      SetAside(file, "it is larger than any file that the game stores");
+      return std::nullopt;
+    }
+    in.why = std::strerror(errno);
+  }
+  LogError(fmt::format("cannot read {}: {}; it is left as it is and not written over", file.string(), in.why));
+  LeaveAlone(file);
+  return std::nullopt;
+}
+
+bool WriteAtomically(const fs::path& file, std::string_view bytes) {
+  if (IsLeftAlone(file)) return false;
+  // Something that is there and cannot be read may be a save that cannot be opened for now. It is not written over.
+  if (const Opened there = OpenToRead(file); !there.file && !there.missing) {
+    LogError(fmt::format("cannot write {}: {}; it is left as it is", file.string(), there.why));
+    LeaveAlone(file);
+    return false;
+  }
+  fs::path beside;
+  if (!WriteBeside(file, beside, bytes)) {
+    const int error = errno;
+    LogError(fmt::format("cannot write {}: {}", file.string(), std::strerror(error)));
+    if (!beside.empty()) unlink(beside.c_str());
     return false;
   }
   // The new name lasts through a power cut only once its folder is synced too.
-  if (const File folder = Open(file.parent_path(), "r")) fsync(fileno(folder.get()));
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (const Descriptor synced(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); synced.Get() >= 0) {
+    fsync(synced.Get());
+  }
   return true;
 }
 
-void SetAside(const std::filesystem::path& file, std::string_view reason) {
-  const std::string kept = file.string() + ".damaged";
-  const bool moved = std::rename(file.c_str(), kept.c_str()) == 0;
-  LogError(
-      fmt::format("cannot use {}: {}; {} {}", file.string(), reason, moved ? "kept as" : "cannot keep it as", kept));
+void SetAside(const fs::path& file, std::string_view reason) {
+  if (IsLeftAlone(file)) {
+    LogError(fmt::format("cannot use {}: {}; it is left where it is", file.string(), reason));
+    return;
+  }
+  constexpr int kNames = 1000;
+  for (int name = 1; name <= kNames; ++name) {
+    const std::string kept = name == 1 ? file.string() + ".damaged" : fmt::format("{}.{}.damaged", file.string(), name);
+    if (MoveToFreeName(file, kept)) {
+      LogError(fmt::format("cannot use {}: {}; kept as {}", file.string(), reason, kept));
+      return;
+    }
+    if (errno != EEXIST) {
+      LogError(fmt::format("cannot use {}: {}; cannot keep it as {}: {}", file.string(), reason, kept,
+                           std::strerror(errno)));
+      return;
+    }
+  }
+  LogError(fmt::format("cannot use {}: {}; there are {} such files already", file.string(), reason, kNames));
 }
+
+void LeaveAlone(const fs::path& path) { left_alone.push_back(Normal(path)); }
+
+void Reset() { left_alone.clear(); }
 
 }  // namespace dravok::files

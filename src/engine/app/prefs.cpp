@@ -46,7 +46,7 @@ void Save() {
 void Load(std::filesystem::path file) {
   store = std::move(file);
   changed = false;
-  values = json::parse(files::Read(store).value_or("{}"), nullptr, false);
+  values = json::parse(files::ReadStored(store).value_or("{}"), nullptr, false);
   if (values.is_object()) return;
   files::SetAside(store, "it is not a JSON object");
   values = json::object();

@@ -39,7 +39,7 @@ void LocalAchievements::UserAchievements(SdkReply<AchievementList> reply) {
 }
 
 void LocalAchievements::Load() {
-  const std::optional<std::string> text = files::Read(file_);
+  const std::optional<std::string> text = files::ReadStored(file_);
   if (!text) return;
   const auto stored = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (!stored.is_object() || !std::ranges::all_of(stored, &nlohmann::json::is_number_unsigned)) {

@@ -19,11 +19,10 @@ namespace {
 
 template <class Root>
 std::optional<Root> ReadRoot(const std::filesystem::path& file, const char* log_tag) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(file, ignored)) return std::nullopt;
+  // One that is missing or cannot be opened counts as absent.
+  const std::optional<std::string> bytes = files::ReadStored(file);
+  if (!bytes) return std::nullopt;
   try {
-    const std::optional<std::string> bytes = files::Read(file);
-    if (!bytes) throw DamagedArchive("the file cannot be opened");
     const std::string json = archive::Unseal(*bytes, ArchiveManager::Encrypt());
     Root root;
     archive::FromJson(json, root);
@@ -39,10 +38,11 @@ std::optional<Root> ReadRoot(const std::filesystem::path& file, const char* log_
   return std::nullopt;
 }
 
-template <class Root>
-bool WriteRoot(const std::filesystem::path& file, const Root& root) {
+// A capture that fails writes nothing and costs nothing else, as a write that fails.
+template <class Capture>
+bool WriteRoot(const std::filesystem::path& file, Capture capture) {
   try {
-    return files::WriteAtomically(file, archive::Seal(archive::ToJson(root), ArchiveManager::Encrypt()));
+    return files::WriteAtomically(file, archive::Seal(archive::ToJson(capture()), ArchiveManager::Encrypt()));
   } catch (const std::exception& error) {
     LogError(fmt::format("{} was not written: {}", file.string(), error.what()));
     return false;
@@ -77,10 +77,10 @@ std::optional<SaveGameData> ArchiveManager::LoadGameArchive() {
 
 void ArchiveManager::SaveToJosn() {
   if (NotSave) return;
-  if (WriteRoot(ArchivePath(), GetSaveData())) DebugEX::Log("储存数据成功");
+  if (WriteRoot(ArchivePath(), GetSaveData)) DebugEX::Log("储存数据成功");
 }
 
-void ArchiveManager::SaveToJosnFormGameData() { WriteRoot(GameArchivePath(), GetSaveGameData()); }
+void ArchiveManager::SaveToJosnFormGameData() { WriteRoot(GameArchivePath(), GetSaveGameData); }
 
 void ArchiveManager::SaveCheckpoint() {
   NotSave = false;
@@ -91,8 +91,7 @@ void ArchiveManager::SaveCheckpoint() {
 
 void ArchiveManager::SaveOnLeaving() {
   const Handle<UnitItemManager> board = UnitItemManager::Instance();
-  // Guarded, so that a fault in the capture of the board does not cost the game archive.
-  if (board && !board->ClueItemsDic.empty()) RunGuarded(SaveToJosn);
+  if (board && !board->ClueItemsDic.empty()) SaveToJosn();
   SaveToJosnFormGameData();
 }
 

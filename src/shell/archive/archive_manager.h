@@ -12,8 +12,8 @@ class ArchiveSaveData;
 namespace dravok {
 
 // The two saves. The level archive is a checkpoint of the chapter in play; the game archive holds what lasts across
-// playthroughs. A save never destroys the one before it, and a file that cannot be read is set aside and counts as
-// absent. Neither throws.
+// playthroughs. A save never destroys the one before it. A file whose content cannot be read is set aside, one that
+// cannot be opened is left as it is, and either counts as absent. Nothing here throws.
 class ArchiveManager {
  public:
   // While it is set, the level archive is not written. The story opens and shuts this gate.

@@ -1,5 +1,8 @@
 // The half of ArchiveManager that turns records back into a running game.
 
+#include <cstdint>
+#include <unordered_set>
+
 #include "board/lines/line_unit_manager.h"
 #include "board/puzzles/am_label_item.h"
 #include "board/registry/unit_item_manager.h"
@@ -20,10 +23,16 @@ constexpr int kStoneCard = 7;
 constexpr int kPaperTint = 2;
 
 // A node counts once: otherwise each continue in one process would double the playthrough's list, and the save with it.
+// Linear, since a save can hold any number of nodes.
 void Append(const std::vector<GameLineData>& records, std::vector<GameLineManager::GameLine>& lines) {
+  const auto key = [](int main, int branch) {
+    return std::uint64_t{static_cast<std::uint32_t>(main)} << 32 | static_cast<std::uint32_t>(branch);
+  };
+  std::unordered_set<std::uint64_t> known;
+  known.reserve(lines.size() + records.size());
+  for (const auto& [main, branch] : lines) known.insert(key(main, branch));
   for (const GameLineData& record : records) {
-    const GameLineManager::GameLine line{record.Main, record.Branch};
-    if (std::ranges::count(lines, line) == 0) lines.push_back(line);
+    if (known.insert(key(record.Main, record.Branch)).second) lines.emplace_back(record.Main, record.Branch);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/time/clock.h"
 #include "shell/archive/archive_manager.h"
+#include "shell/dialog/pop_window_ui.h"
 #include "shell/menu/main_ui_manager.h"
 #include "shell/services/achievement_manager.h"
 #include "shell/services/community.h"
@@ -117,7 +118,13 @@ void MainUI::NewGame() {
       "新游戏", "是否开启新游戏", [] { GameManager::Instance()->EnterNewGame(); }, nullptr);
 }
 
-void MainUI::ContinueGame() { GameManager::Instance()->EnterSavedGame(); }
+void MainUI::ContinueGame() {
+  if (ArchiveManager::LoadArchive()) return GameManager::Instance()->EnterSavedGame();
+  // The save was damaged or taken away since the menu offered it, and now counts as absent.
+  OfferStartChoices();
+  MainUIManager::Instance()->OpenPop(
+      "继续游戏", "存档已无法读取，不能继续。", [] { MainUIManager::Instance()->popWindowUI->OnClose(); }, nullptr);
+}
 
 void MainUI::Restore(MenuItemUI& item) {
   MoveAndType(item, item.Index, DefalutName.at(item.Index));

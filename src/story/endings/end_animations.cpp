@@ -6,6 +6,7 @@
 #include "board/windows/unit_ui_manager.h"
 #include "engine/app/screen.h"
 #include "engine/core/node.h"
+#include "shell/archive/archive_manager.h"
 #include "shell/state/game_line_manager.h"
 #include "story/endings/end_ui.h"
 
@@ -120,7 +121,8 @@ void EndUI::PlayUnused(UnusedAnimation animation) {
   StartSequence((this->*kUnused.at(static_cast<std::size_t>(animation)))());
 }
 
-// The credits, and then the title: only now does the ending count as reached.
+// The credits, and then the title: only now does the ending count as reached, and it is saved at once, since a player
+// may well close the game on this screen.
 Sequence EndUI::CommonMakeList() {
   tween::Fade(MakealistCanva, 1, 0.7f);
   co_await Seconds{4};
@@ -128,6 +130,7 @@ Sequence EndUI::CommonMakeList() {
   co_await Seconds{1};
   tween::Fade(TitleCanvas, 1, 1);
   GameLineManager::Instance()->OpenGameLine(GameLineManager::kEndingLine, endindex);
+  ArchiveManager::SaveToJosnFormGameData();
   UnitUIManager::Instance()->OpenUnlockPromptItemUI(fmt::format("结局 {} 解锁", endindex), false, true);
 }
 

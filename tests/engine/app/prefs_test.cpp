@@ -1,5 +1,8 @@
 #include "engine/app/prefs.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "engine/app/files.h"
 #include "engine/app/resources.h"
 #include "support/engine_test.h"
@@ -12,9 +15,16 @@ using StorageTest = EngineTest;
 TEST_F(StorageTest, SettingsLastAndAFailedWriteKeepsTheOldOnes) {
   prefs::SetFloat("Volume", 0.25f);
   Step();
-  std::filesystem::create_directories(DataFolder() / "Settings.json.new/in-the-way");
+  // A limit on the size of files stops the write, as a full disk does.
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{10, usual.rlim_max};
+  const auto usual_handler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
   prefs::SetFloat("Volume", 0.75f);
   Step();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  signal(SIGXFSZ, usual_handler);
   EXPECT_TRUE(Logged("cannot write"));
   RestartEngine();
   EXPECT_EQ(prefs::GetFloat("Volume"), 0.25f);
