@@ -44,12 +44,23 @@ class Saving : public GameTest {
 };
 
 TEST_F(Saving, WhatIsRestoredIsSavedAgainTheSame) {
-  ArchiveManager::NotSave = true;  // As an earlier game in this process leaves it.
   Continue(Chapter2());
   std::filesystem::remove(ArchiveManager::ArchivePath());
   ASSERT_TRUE(Play("expect line 205 204\npause"));
   EXPECT_EQ(Saved(), Chapter2());
   EXPECT_EQ(ArchiveManager::LoadGameArchive().value().gameData->MaxPage, 2);
+}
+
+TEST_F(Saving, AContinueSavesTheLevelOnlyIfTheLastGameLeftItSaving) {
+  for (const bool held_back : {false, true}) {
+    Relaunch();
+    ArchiveManager::NotSave = held_back;  // As the last game in this process left it.
+    Continue(Chapter2());
+    std::filesystem::remove(ArchiveManager::ArchivePath());
+    ASSERT_TRUE(Play("pause"));
+    EXPECT_EQ(ArchiveManager::NotSave, held_back);
+    EXPECT_EQ(ArchiveManager::LoadArchive().has_value(), !held_back) << held_back;
+  }
 }
 
 TEST_F(Saving, ContinuingAgainInOneProcessDoesNotMakeTheSaveGrow) {

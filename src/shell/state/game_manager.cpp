@@ -64,10 +64,8 @@ void GameManager::NewGame() {
   ArchiveManager::NotSave = true;
 }
 
-void GameManager::ContinueGame() {
-  ForgetPlaythrough();
-  ArchiveManager::NotSave = false;
-}
+// The level archive stays as the last game left it: saved, or held back until the next checkpoint.
+void GameManager::ContinueGame() { ForgetPlaythrough(); }
 
 void GameManager::ForgetPlaythrough() {
   GameEvent::Instance()->Recycle();
