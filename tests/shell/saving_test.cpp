@@ -140,6 +140,43 @@ TEST_F(Saving, AnOpenReportComesBackWithItsSanityAndDoesNotHauntTheNextGame) {
   EXPECT_EQ(GameManager::Instance()->memory, Memory::Shallow);
 }
 
+// What a new game and a chapter jump start from, which a continue takes from the archive instead.
+struct Start {
+  float sanity;
+  int main_step;
+  int step;
+  Memory memory;
+  float clock;
+  std::vector<GameLineManager::GameLine> nodes;
+  bool operator==(const Start&) const = default;
+};
+
+Start StartNow() {
+  const GameManager& game = *GameManager::Instance();
+  return {game.San,    game.MainStep,   game.Step,
+          game.memory, game.Cluetime(), GameLineManager::Instance()->CurrentGameLineList};
+}
+
+TEST_F(Saving, ANewGameAndAJumpStartWhereTheyWouldInANewProcess) {
+  const std::pair<const char*, void (*)()> ways[] = {{"new game", [] { GameManager::Instance()->EnterNewGame(); }},
+                                                     {"jump", [] { GameManager::Instance()->EnterChapter(4); }}};
+  for (const auto& [way, enter] : ways) {
+    Relaunch();
+    enter();
+    Wait(2);
+    const Start fresh = StartNow();
+
+    Relaunch();
+    Continue(Chapter2());
+    GameManager::Instance()->SetCluetime(1025);
+    GameLineManager::Instance()->OpenGameLine(4, 22);
+    ASSERT_NE(StartNow(), fresh) << way;
+    enter();
+    Wait(2);
+    EXPECT_EQ(StartNow(), fresh) << way;
+  }
+}
+
 TEST_F(Saving, AContinueWhoseArchiveHasGoneEndsAtTheMenu) {
   GameManager::Instance()->EnterSavedGame();
   EXPECT_TRUE(Play("wait 1\nexpect scene menu\nexpect control 开始游戏"));

@@ -13,6 +13,7 @@
 #include "framework/config/table_rows.h"
 #include "shell/archive/archive_manager.h"
 #include "shell/host/game_base.h"
+#include "shell/state/game_line_manager.h"
 #include "shell/state/scene_index.h"
 #include "story/cuts/cut_ui.h"
 #include "story/events/game_event.h"
@@ -61,6 +62,7 @@ void GameManager::LoadGamePart(int page) {
 
 void GameManager::NewGame() {
   ForgetPlaythrough();
+  StartFresh();
   ArchiveManager::NotSave = true;
 }
 
@@ -73,7 +75,16 @@ void GameManager::ForgetPlaythrough() {
   Think = 0;
   // Left set, it would make the next game's saves reopen the report that this one was left in.
   b_white = false;
+}
+
+// Kept, the last game's sanity and nodes would choose other lines and another ending than the same play after a
+// restart. A continue needs none of this, since the level archive gives it all back.
+void GameManager::StartFresh() {
+  San = 0;
+  SetStep(0, 0);
   memory = Memory::Shallow;
+  _cluetime = 0;
+  GameLineManager::Instance()->CurrentGameLineList.clear();
 }
 
 void GameManager::EnterNewGame() {
