@@ -2,6 +2,8 @@
 
 #include "engine/core/changes.h"
 #include "shell/archive/archive_manager.h"
+#include "shell/menu/dravok_item.h"
+#include "shell/menu/init_game_base.h"
 #include "shell/menu/main_ui_manager.h"
 #include "shell/state/game_line_manager.h"
 #include "shell/state/game_manager.h"
@@ -92,6 +94,21 @@ TEST_F(Menu, TheStoneIsPlainAtFirstAndTheMenuWorksWithoutIt) {
       press 返回 开始游戏
       expect control 新游戏)"));
   EXPECT_FALSE(MainUIManager::Instance()->StartGameCanvas->node().ActiveSelf());
+}
+
+TEST_F(Menu, APlainStoneLeavesWhatAnEarlierRollGaveTheGame) {
+  const auto rolled = [] { return std::pair(GameManager::Instance()->haveach, GameManager::Instance()->isNobox); };
+  bool plain_after_a_box = false;
+  for (int visit = 0; visit < 400 && !plain_after_a_box; ++visit) {
+    const auto before = rolled();
+    scenes::Load(kMenuScene);
+    Step(3);
+    const DravokItem& stone = *Root().GetAllInChildren<InitGameBase>().at(0)->DravokObj;
+    if (!stone.node().ActiveSelf() || stone.image->GetMaterial()) continue;
+    EXPECT_EQ(rolled(), before) << visit;
+    plain_after_a_box = before.second;
+  }
+  EXPECT_TRUE(plain_after_a_box);
 }
 
 }  // namespace
