@@ -43,12 +43,18 @@ TEST_F(Menu, TheTimelineLightsWhatWasReachedAndLoadsItsChapter) {
   ArchiveManager::SaveToJosnFormGameData();
   Relaunch();
 
-  ASSERT_TRUE(Play("press 时间线\nexpect text 3/17 1/10\nwait 2"));
+  // The report's result is no event, and the ending lights only its own node.
+  ASSERT_TRUE(Play("press 时间线\nexpect text 2/17 1/10\nwait 2"));
   changes::TakeRedraw();
   Step(3);
   EXPECT_FALSE(changes::TakeRedraw()) << "the connectors keep a still screen awake";
-  EXPECT_THAT(LitNodes(), testing::UnorderedElementsAre("Chapter1", "Chapter2", "Chapter3", "Branch2-31", "Branch8-22",
-                                                        "Ending10"));
+  EXPECT_THAT(LitNodes(), testing::UnorderedElementsAre("Chapter1", "Chapter2", "Chapter3", "Branch2-31", "Ending10"));
+  // A locked node keeps its title, in the locked colour.
+  for (const auto& item : Root().GetAllInChildren<TimeUILabelItem>()) {
+    EXPECT_TRUE(item->MainText->node().ActiveInHierarchy()) << item->node().name;
+    EXPECT_EQ(item->MainText->GetColor(), item->UnlockColors.at(item->Lock ? 0 : 1)) << item->node().name;
+  }
+  EXPECT_TRUE(Play("expect text 转身下塔 复核背包\nexpect no text \"? ? ?\""));
   EXPECT_TRUE(Play(R"(
       press @Chapter4
       wait 1
