@@ -34,9 +34,12 @@ LevelData Chapter2() {
 
 class Saving : public GameTest {
  protected:
-  void Continue(const LevelData& level) {
+  static void Store(const LevelData& level) {
     const std::string json = archive::ToJson(SaveData{.levelData = level});
     files::WriteAtomically(ArchiveManager::ArchivePath(), archive::Seal(json, ArchiveManager::Encrypt()));
+  }
+  void Continue(const LevelData& level) {
+    Store(level);
     ASSERT_TRUE(Play("press 开始游戏 继续游戏\nexpect scene game\nwait 2"));
   }
 
@@ -140,7 +143,7 @@ TEST_F(Saving, AnOpenReportComesBackWithItsSanityAndDoesNotHauntTheNextGame) {
   EXPECT_EQ(GameManager::Instance()->memory, Memory::Shallow);
 }
 
-// What a new game and a chapter jump start from, which a continue takes from the archive instead.
+// What a playthrough starts from: a new game and a chapter jump from nothing, a continue from the archive alone.
 struct Start {
   float sanity;
   int main_step;
@@ -157,11 +160,13 @@ Start StartNow() {
           game.memory, game.Cluetime(), GameLineManager::Instance()->CurrentGameLineList};
 }
 
-TEST_F(Saving, ANewGameAndAJumpStartWhereTheyWouldInANewProcess) {
+TEST_F(Saving, EachWayIntoPlayStartsWhereItWouldInANewProcess) {
   const std::pair<const char*, void (*)()> ways[] = {{"new game", [] { GameManager::Instance()->EnterNewGame(); }},
-                                                     {"jump", [] { GameManager::Instance()->EnterChapter(4); }}};
+                                                     {"jump", [] { GameManager::Instance()->EnterChapter(4); }},
+                                                     {"continue", [] { GameManager::Instance()->EnterSavedGame(); }}};
   for (const auto& [way, enter] : ways) {
     Relaunch();
+    Store(Chapter2());
     enter();
     Wait(2);
     const Start fresh = StartNow();

@@ -67,7 +67,10 @@ void GameManager::NewGame() {
 }
 
 // The level archive stays as the last game left it: saved, or held back until the next checkpoint.
-void GameManager::ContinueGame() { ForgetPlaythrough(); }
+void GameManager::ContinueGame() {
+  ForgetPlaythrough();
+  StartFresh();
+}
 
 void GameManager::ForgetPlaythrough() {
   GameEvent::Instance()->Recycle();
@@ -78,7 +81,8 @@ void GameManager::ForgetPlaythrough() {
 }
 
 // Kept, the last game's sanity and nodes would choose other lines and another ending than the same play after a
-// restart. A continue needs none of this, since the level archive gives it all back.
+// restart, and a continue would add the nodes to a save that never reached them. A continue then takes all but the
+// clock back from the level archive.
 void GameManager::StartFresh() {
   San = 0;
   SetStep(0, 0);

@@ -80,8 +80,8 @@ class GameManager : public Singleton<GameManager> {
   // Enters a chapter and plays its set-up.
   void LoadGamePart(int page);
 
-  // What a playthrough forgets before the game scene loads. A new game, or a chapter jump, also starts from the
-  // sanity, story step, layer, clock and timeline nodes of a new process.
+  // What a playthrough forgets before the game scene loads: each starts from the sanity, story step, layer, clock and
+  // timeline nodes of a new process.
   void NewGame();
   void ContinueGame();
 
