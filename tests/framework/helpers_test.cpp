@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/debug/debug_ex.h"
 #include "framework/framework_test.h"
 #include "framework/utils/math_g.h"
@@ -55,6 +57,17 @@ TEST_F(HelperTest, TextsAreParsedSearchedAndJoined) {
   EXPECT_EQ(ToolEx::Search_string("】灯【塔】", "【", "】"), std::make_tuple(std::string("塔"), 2, 1));
   EXPECT_EQ(DebugEX::GetLog("事件", std::vector{4, 7}, std::vector<std::string>{}, nullptr, true, 0.5f),
             " >>>事件 >>>[0] 4 >>>[1] 7 >>> >>>True >>>0.5");
+}
+
+TEST_F(HelperTest, OnlyListsOfTextsIntegersAndDecimalsAreLoggedByElement) {
+  const std::string no_text;
+  EXPECT_EQ(DebugEX::GetLog(std::vector<std::string>{"a", no_text}), " >>>[0] a >>>[1] ");
+  EXPECT_EQ(DebugEX::GetLog(std::vector{2.5f}), " >>>[0] 2.5");
+  for (const std::string& line : {DebugEX::GetLog(std::vector<std::int64_t>{4, 7}), DebugEX::GetLog(std::vector{0.5}),
+                                  DebugEX::GetLog(std::vector<std::int64_t>{})}) {
+    EXPECT_THAT(line, testing::StartsWith(" >>>vector<"));
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("[0]")));
+  }
 }
 
 TEST_F(HelperTest, DistinctDrawsFillTheirRangeButRefuseMore) {

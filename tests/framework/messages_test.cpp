@@ -50,6 +50,31 @@ TEST_F(BusTest, ChangesDuringASendHoldFromTheNext) {
   EXPECT_EQ(Send(), "aj");
 }
 
+TEST_F(BusTest, ANestedSendOfTheSameNameLetsTheOuterOneSeeWhatJoinsAfterIt) {
+  struct Case {
+    std::string_view name;
+    bool join_after_nested;  // Otherwise while the nested send runs.
+    std::string first;
+  };
+  for (const Case& test : {Case{MSGInfo::NEWITEM, true, "aabbj"}, Case{MSGInfo::NEWEVENT, false, "aabb"}}) {
+    int calls = 0;
+    Ear& joining = MakeEar('j');
+    const auto join = [&] { bus_.AddObserver(test.name, {&joining, &Ear::Hear}); };
+    Ear& nesting = MakeEar('a', [&] {
+      ++calls;
+      if (calls == 2 && !test.join_after_nested) join();
+      if (calls != 1) return;
+      bus_.SendMessage(test.name);
+      if (test.join_after_nested) join();
+    });
+    for (Ear* ear : {&nesting, &MakeEar('b')}) bus_.AddObserver(test.name, {ear, &Ear::Hear});
+    bus_.SendMessage(test.name);
+    EXPECT_EQ(std::exchange(heard_, ""), test.first) << test.name;
+    bus_.SendMessage(test.name);
+    EXPECT_EQ(std::exchange(heard_, ""), "abj") << test.name;
+  }
+}
+
 TEST_F(BusTest, PassesOverDestroyedAndFailingObservers) {
   Ear& victim = MakeEar('v');
   Add(MakeEar('a', [node = Handle(victim.node())] {

@@ -49,10 +49,26 @@ TEST_F(ScreenTest, AFullScreenHidesThoseBelowUntilItIsDestroyed) {
   const auto below = Open("A");
   const auto full = Open("F", UIType::TypeFullScreen);
   EXPECT_FALSE(below->node().ActiveSelf());
-  full->Destroy();
+  screens_.DestroyUI("F");
   Step();
   EXPECT_FALSE(full);
   EXPECT_TRUE(below->node().ActiveSelf());
+}
+
+TEST_F(ScreenTest, AScreenDestroysTheOneRegisteredUnderItsClassName) {
+  const auto other = Open("A");
+  const auto registered = Open("FileUI");
+  log_.clear();
+  other->Destroy();
+  Step();
+  EXPECT_TRUE(other);
+  EXPECT_FALSE(registered);
+  EXPECT_FALSE(Logged("当前界面不存在"));
+
+  other->Destroy();
+  Step();
+  EXPECT_TRUE(other);
+  EXPECT_TRUE(Logged("当前界面不存在"));
 }
 
 TEST_F(ScreenTest, OnlyOneKindOfModalClosesFromItsBackdrop) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/changes.h"
 #include "shell/archive/archive_manager.h"
+#include "shell/menu/dravok_item.h"
+#include "shell/menu/init_game_base.h"
 #include "shell/menu/main_ui_manager.h"
 #include "shell/state/game_line_manager.h"
 #include "shell/state/game_manager.h"
@@ -41,12 +43,18 @@ TEST_F(Menu, TheTimelineLightsWhatWasReachedAndLoadsItsChapter) {
   ArchiveManager::SaveToJosnFormGameData();
   Relaunch();
 
-  ASSERT_TRUE(Play("press 时间线\nexpect text 3/17 1/10\nwait 2"));
+  // The report's result is no event, and the ending lights only its own node.
+  ASSERT_TRUE(Play("press 时间线\nexpect text 2/17 1/10\nwait 2"));
   changes::TakeRedraw();
   Step(3);
   EXPECT_FALSE(changes::TakeRedraw()) << "the connectors keep a still screen awake";
-  EXPECT_THAT(LitNodes(), testing::UnorderedElementsAre("Chapter1", "Chapter2", "Chapter3", "Branch2-31", "Branch8-22",
-                                                        "Ending10"));
+  EXPECT_THAT(LitNodes(), testing::UnorderedElementsAre("Chapter1", "Chapter2", "Chapter3", "Branch2-31", "Ending10"));
+  // A locked node keeps its title, in the locked colour.
+  for (const auto& item : Root().GetAllInChildren<TimeUILabelItem>()) {
+    EXPECT_TRUE(item->MainText->node().ActiveInHierarchy()) << item->node().name;
+    EXPECT_EQ(item->MainText->GetColor(), item->UnlockColors.at(item->Lock ? 0 : 1)) << item->node().name;
+  }
+  EXPECT_TRUE(Play("expect text 转身下塔 复核背包\nexpect no text \"? ? ?\""));
   EXPECT_TRUE(Play(R"(
       press @Chapter4
       wait 1
@@ -92,6 +100,21 @@ TEST_F(Menu, TheStoneIsPlainAtFirstAndTheMenuWorksWithoutIt) {
       press 返回 开始游戏
       expect control 新游戏)"));
   EXPECT_FALSE(MainUIManager::Instance()->StartGameCanvas->node().ActiveSelf());
+}
+
+TEST_F(Menu, APlainStoneLeavesWhatAnEarlierRollGaveTheGame) {
+  const auto rolled = [] { return std::pair(GameManager::Instance()->haveach, GameManager::Instance()->isNobox); };
+  bool plain_after_a_box = false;
+  for (int visit = 0; visit < 400 && !plain_after_a_box; ++visit) {
+    const auto before = rolled();
+    scenes::Load(kMenuScene);
+    Step(3);
+    const DravokItem& stone = *Root().GetAllInChildren<InitGameBase>().at(0)->DravokObj;
+    if (!stone.node().ActiveSelf() || stone.image->GetMaterial()) continue;
+    EXPECT_EQ(rolled(), before) << visit;
+    plain_after_a_box = before.second;
+  }
+  EXPECT_TRUE(plain_after_a_box);
 }
 
 }  // namespace

@@ -34,9 +34,12 @@ LevelData Chapter2() {
 
 class Saving : public GameTest {
  protected:
-  void Continue(const LevelData& level) {
+  static void Store(const LevelData& level) {
     const std::string json = archive::ToJson(SaveData{.levelData = level});
     files::WriteAtomically(ArchiveManager::ArchivePath(), archive::Seal(json, ArchiveManager::Encrypt()));
+  }
+  void Continue(const LevelData& level) {
+    Store(level);
     ASSERT_TRUE(Play("press 开始游戏 继续游戏\nexpect scene game\nwait 2"));
   }
 
@@ -44,12 +47,23 @@ class Saving : public GameTest {
 };
 
 TEST_F(Saving, WhatIsRestoredIsSavedAgainTheSame) {
-  ArchiveManager::NotSave = true;  // As an earlier game in this process leaves it.
   Continue(Chapter2());
   std::filesystem::remove(ArchiveManager::ArchivePath());
   ASSERT_TRUE(Play("expect line 205 204\npause"));
   EXPECT_EQ(Saved(), Chapter2());
   EXPECT_EQ(ArchiveManager::LoadGameArchive().value().gameData->MaxPage, 2);
+}
+
+TEST_F(Saving, AContinueSavesTheLevelOnlyIfTheLastGameLeftItSaving) {
+  for (const bool held_back : {false, true}) {
+    Relaunch();
+    ArchiveManager::NotSave = held_back;  // As the last game in this process left it.
+    Continue(Chapter2());
+    std::filesystem::remove(ArchiveManager::ArchivePath());
+    ASSERT_TRUE(Play("pause"));
+    EXPECT_EQ(ArchiveManager::NotSave, held_back);
+    EXPECT_EQ(ArchiveManager::LoadArchive().has_value(), !held_back) << held_back;
+  }
 }
 
 TEST_F(Saving, ContinuingAgainInOneProcessDoesNotMakeTheSaveGrow) {
@@ -127,6 +141,45 @@ TEST_F(Saving, AnOpenReportComesBackWithItsSanityAndDoesNotHauntTheNextGame) {
   GameManager::Instance()->NewGame();
   EXPECT_FALSE(GameManager::Instance()->b_white);
   EXPECT_EQ(GameManager::Instance()->memory, Memory::Shallow);
+}
+
+// What a playthrough starts from: a new game and a chapter jump from nothing, a continue from the archive alone.
+struct Start {
+  float sanity;
+  int main_step;
+  int step;
+  Memory memory;
+  float clock;
+  std::vector<GameLineManager::GameLine> nodes;
+  bool operator==(const Start&) const = default;
+};
+
+Start StartNow() {
+  const GameManager& game = *GameManager::Instance();
+  return {game.San,    game.MainStep,   game.Step,
+          game.memory, game.Cluetime(), GameLineManager::Instance()->CurrentGameLineList};
+}
+
+TEST_F(Saving, EachWayIntoPlayStartsWhereItWouldInANewProcess) {
+  const std::pair<const char*, void (*)()> ways[] = {{"new game", [] { GameManager::Instance()->EnterNewGame(); }},
+                                                     {"jump", [] { GameManager::Instance()->EnterChapter(4); }},
+                                                     {"continue", [] { GameManager::Instance()->EnterSavedGame(); }}};
+  for (const auto& [way, enter] : ways) {
+    Relaunch();
+    Store(Chapter2());
+    enter();
+    Wait(2);
+    const Start fresh = StartNow();
+
+    Relaunch();
+    Continue(Chapter2());
+    GameManager::Instance()->SetCluetime(1025);
+    GameLineManager::Instance()->OpenGameLine(4, 22);
+    ASSERT_NE(StartNow(), fresh) << way;
+    enter();
+    Wait(2);
+    EXPECT_EQ(StartNow(), fresh) << way;
+  }
 }
 
 TEST_F(Saving, AContinueWhoseArchiveHasGoneEndsAtTheMenu) {

@@ -142,13 +142,15 @@ TEST_F(Achievements, ADamagedFileIsSetAside) {
   EXPECT_TRUE(std::filesystem::exists(DataFolder() / "Achievements.json.damaged"));
 }
 
-TEST_F(Achievements, SeventeenDifferentNodesCompleteTheTimelineAndEndingsDoNotCount) {
+TEST_F(Achievements, SeventeenDifferentStoryNodesCompleteTheTimelineAndEndingsAndReportsDoNotCount) {
   GameLineManager& lines = *GameLineManager::Instance();
   lines.OpenGameLine(100, 1);
   for (int branch = 1; branch <= 16; ++branch) lines.OpenGameLine(2, branch);
   lines.OpenGameLine(2, 16);
-  EXPECT_THAT(Reached(), IsEmpty());
   lines.OpenGameLine(1000, 101);
+  EXPECT_EQ(lines.GetCompleteEventCount(), 16);
+  EXPECT_THAT(Reached(), IsEmpty());
+  lines.OpenGameLine(8, 21);
   EXPECT_THAT(Reached(), ElementsAre("3001"));
 }
 

@@ -5,6 +5,7 @@
 #include "drive/interpreter.h"
 #include "framework/core/singleton.h"
 #include "scenes/screens.h"
+#include "shell/archive/archive_manager.h"
 
 namespace dravok {
 
@@ -15,6 +16,7 @@ GameTest::GameTest(EngineOptions options, std::string screen)
 
 void GameTest::Launch() {
   ResetSingletons();
+  ArchiveManager::NotSave = false;
   hand_.emplace();
   StartDravok(screen_);
   Step();

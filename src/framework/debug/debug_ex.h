@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "framework/utils/type_name.h"
 
 namespace dravok {
 
 // The game's way of logging: any number of values, joined into one line. Each follows " >>>"; a list of texts,
-// integers or decimals is written element by element with its indexes.
+// integers or decimals is written element by element with its indexes, and a list of anything else as one value.
 class DebugEX {
  public:
   static void Log(const auto&... values) { LogInfo(GetLog(values...)); }
@@ -25,9 +26,20 @@ class DebugEX {
   }
 
  private:
+  // The lists that are written element by element.
   template <class T>
+  static constexpr bool kListed = std::is_same_v<T, std::string> || std::is_same_v<T, int> || std::is_same_v<T, float>;
+
+  template <class T>
+  requires kListed<T>
   static void Append(std::string& line, const std::vector<T>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) line += fmt::format(" >>>[{}] {}", i, list[i]);
+  }
+
+  // Any other list is one value, written as its type.
+  template <class T>
+  static void Append(std::string& line, const std::vector<T>& list) {
+    line += " >>>" + TypeName(typeid(list));
   }
 
   template <class T>

@@ -14,7 +14,11 @@ Sequence MsgManager::Init(Handle<Component> host) {
 
 MsgManager::Handlers& MsgManager::ToChange(Name msgType) {
   std::shared_ptr<Handlers>& list = m_table[std::string(msgType)];
-  if (list.use_count() != 1) list = std::make_shared<Handlers>(list ? *list : Handlers());
+  if (!list) {
+    list = std::make_shared<Handlers>();
+  } else if (m_invoking.contains(list.get())) {
+    list = std::make_shared<Handlers>(*list);
+  }
   return *list;
 }
 
@@ -43,8 +47,14 @@ void MsgManager::SendMessage(Name msgType, std::unique_ptr<MsgData> msg) {
   if (msgType.empty()) return LogError("A notification name is required");
   if (!msg) msg = MsgData::Obtain();
   if (const auto found = m_table.find(msgType); found != m_table.end()) {
+    // Held, so that the list outlives a copy that replaces it in the table.
     const std::shared_ptr<const Handlers> invoking = found->second;
-    for (const MsgHandler& handler : *invoking) RunGuarded([&] { handler(*msg); });
+    m_invoking.insert(invoking.get());
+    for (std::size_t i = 0; i < invoking->size(); ++i) {
+      const MsgHandler handler = (*invoking)[i];
+      RunGuarded([&] { handler(*msg); });
+    }
+    m_invoking.erase(invoking.get());
   }
   MsgData::Release(std::move(msg));
 }

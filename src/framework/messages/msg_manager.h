@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace dravok {
 
 // The message bus, for parts of the game that do not know each other. Delivery is at once, to the handlers that were
-// registered when the message was sent.
+// registered when the message was sent, save for what a nested send of the same name lets through.
 class MsgManager : public Manager<MsgManager> {
  public:
   using Name = std::string_view;
@@ -37,6 +38,9 @@ class MsgManager : public Manager<MsgManager> {
   Handlers& ToChange(Name msgType);
 
   std::map<std::string, std::shared_ptr<Handlers>, std::less<>> m_table;
+  // The lists being sent to, each once: a send of a name nested in a send of the same name ends by taking its list
+  // out, and the outer send then sees the changes made in place after it.
+  std::set<const Handlers*> m_invoking;
   std::vector<std::pair<std::string, MsgHandler>> standing_;
 };
 

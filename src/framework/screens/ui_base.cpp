@@ -7,6 +7,7 @@
 #include "engine/time/clock.h"
 #include "framework/screens/ui_manager.h"
 #include "framework/utils/game_object_utils.h"
+#include "framework/utils/type_name.h"
 
 namespace dravok {
 namespace {
@@ -63,7 +64,8 @@ void UIBase::Close() {
   });
 }
 
-void UIBase::Destroy() { UIManager::Instance()->DestroyUI(*this); }
+// By class name, as the manager opens screens: what goes is the screen registered under it, which need not be this one.
+void UIBase::Destroy() { UIManager::Instance()->DestroyUI(TypeName(typeid(*this))); }
 
 void UIBase::OnClose() {
   if (const Action action = std::exchange(CloseAction, nullptr)) action();

@@ -35,11 +35,15 @@ struct BranchSpot {
 };
 // Each list in the order in which TimeLineUI connects it. The cells keep every connector clear of the other nodes.
 constexpr BranchSpot kBranches[] = {
-    {2, 21, 2, {2, 2}},      {2, 31, 2, {2, 3}},     {2, 41, 3, {3, 3}},  {2, 51, 3, {5, 3}},  {2, 61, 4, {6, 2}},
-    {2, 22, 2, {2, -1}},     {2, 32, 2, {2, -2}},    {2, 42, 3, {3, -2}}, {2, 52, 4, {3, -3}}, {2, 62, 7, {4, -3}},
-    {3, 21, 3, {4, 1}},      {4, 22, 4, {5, -1}},    {4, 32, 7, {6, -1}}, {6, 21, 6, {7, 1}},  {6, 22, 6, {7, 2}},
-    {8, 21, 8, {8.19f, -2}}, {8, 22, 8, {8.19f, 2}},
+    {2, 21, 2, {2, 2}},  {2, 31, 2, {2, 3}},  {2, 41, 3, {3, 3}},  {2, 51, 3, {5, 3}},
+    {2, 61, 4, {6, 2}},  {2, 22, 2, {2, -1}}, {2, 32, 2, {2, -2}}, {2, 42, 3, {3, -2}},
+    {2, 52, 4, {3, -3}}, {2, 62, 7, {4, -3}}, {3, 21, 3, {4, 1}},  {4, 22, 4, {5, -1}},
+    {4, 32, 7, {6, -1}}, {6, 21, 6, {7, 1}},  {6, 22, 6, {7, 2}},  {8, 21, 8, {8.19f, -2}},
 };
+// The last chapter's second branch, which the story reaches by no node of its own: only a knot in the thread to ending
+// 10, which nothing lights.
+constexpr BranchSpot kLetGoFork{8, 22, 8, {8.19f, 2}};
+constexpr float kForkSize = 24;
 // By ending, from 1.
 constexpr Vec2 kEndingCells[] = {{9.7f, 1.5f}, {9.7f, 0.5f}, {9.7f, -0.5f}, {9.7f, -1.5f}, {4, 2},
                                  {6, 3},       {7, 3},       {5, -3},       {8.19f, -3},   {8.19f, 3}};
@@ -52,24 +56,29 @@ struct NodeLook {
   Vec2 cell;
 };
 
-TimeUILabelItem& AddNode(Node& map, const NodeLook& look) {
-  Button& button = AddButton(map, look.name, At({0, 0}, kNodeSize), look.title);
+TimeUILabelItem& AddItem(Node& map, const std::string& name, Vec2 size, const std::string& title, Vec2 cell) {
+  Button& button = AddButton(map, name, At({0, 0}, size), title);
   Node& node = button.node();
   node.SetAnchors(anchor::kTopLeft, anchor::kTopLeft);
-  node.SetAnchoredPosition(kFirstChapterAt + (look.cell - Vec2(1, 0)) * kGridPitch);
-  AddText(node, "Number", Whole({8, 6, 8, 52}), theme::kCaption.Sized(20), look.caption);
-
+  node.SetAnchoredPosition(kFirstChapterAt + (cell - Vec2(1, 0)) * kGridPitch);
   auto& item = node.Add<TimeUILabelItem>();
   node.Add<CanvasGroup>();
   item.Btn = button;
-  item.MainText = CaptionOf(button).SetFontSize(28).SetShrinkLimit(20);
+  return item;
+}
+
+TimeUILabelItem& AddNode(Node& map, const NodeLook& look) {
+  TimeUILabelItem& item = AddItem(map, look.name, kNodeSize, look.title, look.cell);
+  Node& node = item.node();
+  AddText(node, "Number", Whole({8, 6, 8, 52}), theme::kCaption.Sized(20), look.caption);
+  item.MainText = CaptionOf(*item.Btn).SetFontSize(28).SetShrinkLimit(20);
   item.MainText->node().Stretch({8, 34, 8, 8});
   item.UnlockImg = AddShape(node, "Frame", Whole(), kWhite, theme::kRadius).SetOutline(3);
-  item.UnlockColors = {theme::kEdge, look.lit};
+  // A locked node stays readable, only dimmer.
+  item.UnlockColors = {theme::kPencil, look.lit};
   item.LinePoint = node;
   item.LinePoints = {AddBox(node, "In", At(anchor::kLeft, {0, 0}, {0, 0})),
                      AddBox(node, "Out", At(anchor::kRight, {0, 0}, {0, 0}))};
-  item.title_veil = AddText(node, "Veil", Whole({8, 34, 8, 8}), theme::kBody.In(theme::kPencil), "? ? ?").node();
   item.Setlcok(true);
   return item;
 }
@@ -99,6 +108,20 @@ void AddBranches(Node& map, TimeLineUI& timeline) {
     item.BranchIndex = spot.branch;
     timeline.ListOf(spot.main)->push_back(item);
   }
+
+  const BranchSpot& fork = kLetGoFork;
+  TimeUILabelItem& item =
+      AddItem(map, fmt::format("Branch{}-{}", fork.main, fork.branch), Vec2(kForkSize, kForkSize), "", fork.cell);
+  item.node().Get<Image>()->SetColor(kClear);
+  item.MainText = CaptionOf(*item.Btn);
+  item.UnlockImg = AddShape(item.node(), "Knot", Whole(), kWhite, kForkSize / 2);
+  item.UnlockColors = {theme::kThread, theme::kThread};
+  item.LinePoint = item.node();
+  item.Part = fork.chapter;
+  item.MainIndex = fork.main;
+  item.BranchIndex = fork.branch;
+  item.Setlcok(true);
+  timeline.ListOf(fork.main)->push_back(item);
 }
 
 void AddEndings(Node& map, TimeLineUI& timeline) {

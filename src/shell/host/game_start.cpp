@@ -42,8 +42,8 @@ void GameStart::FirstAction2() {
 }
 
 void GameStart::Tick() {
-  if (GameManager::Instance()->DebugMode && input::KeyWentDown("C"))
-    UnitItemManager::Instance()->RefreshLabelItem(2, 3);
+  // A shortcut from the board's making, live on every build: it re-keys label 2 as label 3.
+  if (input::KeyWentDown("C")) UnitItemManager::Instance()->RefreshLabelItem(2, 3);
 }
 
 }  // namespace dravok

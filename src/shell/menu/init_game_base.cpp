@@ -68,11 +68,12 @@ void InitGameBase::InitIcon() {
     return;
   }
   const int draw = random::Range(0, kDraws);
-  GameManager& game = *GameManager::Instance();
-  game.isNobox = draw == kEmptyBoxDraw;
+  // The plain stone: the game keeps what an earlier roll of this run gave it.
   if (draw < kFirstLookDraw) return;
 
+  GameManager& game = *GameManager::Instance();
   game.haveach = true;
+  game.isNobox = draw == kEmptyBoxDraw;
   if (game.isNobox) {
     DravokObj->node().SetActive(false);
     NoBoxObj->SetActive(true);

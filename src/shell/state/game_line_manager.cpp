@@ -25,7 +25,9 @@ bool GameLineManager::ExitGameLine(int mainindex, int index) const {
 }
 
 int GameLineManager::GetCompleteEventCount() const {
-  return static_cast<int>(AllGameLineList.size()) - GetCompleteEndCount();
+  return static_cast<int>(std::ranges::count_if(AllGameLineList, [](const GameLine& line) {
+    return line.first >= kFirstStoryLine && line.first <= kLastStoryLine;
+  }));
 }
 
 int GameLineManager::GetCompleteEndCount() const {

@@ -13,6 +13,7 @@
 #include "framework/config/table_rows.h"
 #include "shell/archive/archive_manager.h"
 #include "shell/host/game_base.h"
+#include "shell/state/game_line_manager.h"
 #include "shell/state/scene_index.h"
 #include "story/cuts/cut_ui.h"
 #include "story/events/game_event.h"
@@ -61,12 +62,14 @@ void GameManager::LoadGamePart(int page) {
 
 void GameManager::NewGame() {
   ForgetPlaythrough();
+  StartFresh();
   ArchiveManager::NotSave = true;
 }
 
+// The level archive stays as the last game left it: saved, or held back until the next checkpoint.
 void GameManager::ContinueGame() {
   ForgetPlaythrough();
-  ArchiveManager::NotSave = false;
+  StartFresh();
 }
 
 void GameManager::ForgetPlaythrough() {
@@ -75,7 +78,17 @@ void GameManager::ForgetPlaythrough() {
   Think = 0;
   // Left set, it would make the next game's saves reopen the report that this one was left in.
   b_white = false;
+}
+
+// Kept, the last game's sanity and nodes would choose other lines and another ending than the same play after a
+// restart, and a continue would add the nodes to a save that never reached them. A continue then takes all but the
+// clock back from the level archive.
+void GameManager::StartFresh() {
+  San = 0;
+  SetStep(0, 0);
   memory = Memory::Shallow;
+  _cluetime = 0;
+  GameLineManager::Instance()->CurrentGameLineList.clear();
 }
 
 void GameManager::EnterNewGame() {

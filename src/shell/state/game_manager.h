@@ -80,7 +80,8 @@ class GameManager : public Singleton<GameManager> {
   // Enters a chapter and plays its set-up.
   void LoadGamePart(int page);
 
-  // What a playthrough forgets before the game scene loads. Sanity and the timeline nodes carry over.
+  // What a playthrough forgets before the game scene loads: each starts from the sanity, story step, layer, clock and
+  // timeline nodes of a new process.
   void NewGame();
   void ContinueGame();
 
@@ -101,6 +102,7 @@ class GameManager : public Singleton<GameManager> {
 
  private:
   void ForgetPlaythrough();
+  void StartFresh();
 
   float _amountpercentage = 0;
 };

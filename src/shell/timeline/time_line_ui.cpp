@@ -14,9 +14,6 @@
 namespace dravok {
 namespace {
 
-// The story opens no node for letting go, so its ending lights the branch that leads to it.
-constexpr GameLineData kLetGoEnding{GameLineManager::kEndingLine, 10};
-
 // Line 2 is two chains of this length, one after the other.
 constexpr std::size_t kChainLength = 5;
 
@@ -44,9 +41,7 @@ TimeLineUI::Nodes* TimeLineUI::ListOf(int main) {
 
 void TimeLineUI::UpdateCompleteData() {
   const GameLineManager& lines = *GameLineManager::Instance();
-  // Answers in the reports count too, so there are more events than the collection asks for.
-  const int events = std::min(lines.GetCompleteEventCount(), lines.AllEventCount);
-  EventText->SetText(fmt::format("  事件  {}/{}", events, lines.AllEventCount));
+  EventText->SetText(fmt::format("  事件  {}/{}", lines.GetCompleteEventCount(), lines.AllEventCount));
   EndText->SetText(fmt::format("  结局  {}/{}", lines.GetCompleteEndCount(), lines.AllEndCount));
 }
 
@@ -58,7 +53,6 @@ void TimeLineUI::LoadData() {
 }
 
 void TimeLineUI::Light(const GameLineData& record) {
-  if (record == kLetGoEnding) Branch_8.at(1)->Setlcok(false);
   const Nodes* list = ListOf(record.Main);
   if (!list) return;
   const auto node = std::find_if(list->rbegin(), list->rend(),

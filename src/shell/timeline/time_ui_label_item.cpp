@@ -13,10 +13,6 @@ void TimeUILabelItem::Setlcok(bool lockstate) {
   const Color color = UnlockColors[lockstate ? 0 : 1];
   UnlockImg->SetColor(color);
   MainText->SetColor(color);
-  if (title_veil) {
-    title_veil->SetActive(lockstate);
-    MainText->node().SetActive(!lockstate);
-  }
   Lock = lockstate;
 }
 

@@ -6,7 +6,8 @@
 
 namespace dravok {
 
-// A node of the timeline: a chapter, a branch or an ending. Once it is lit, a tap offers to play its chapter again.
+// A node of the timeline: a chapter, a branch or an ending. Locked or lit, it shows its title in the colour of its
+// state; once it is lit, a tap offers to play its chapter again.
 class TimeUILabelItem : public LabelItem {
  public:
   std::array<Handle<Node>, 2> LinePoints;  // Where the main line comes in, and where it goes on.
@@ -16,8 +17,6 @@ class TimeUILabelItem : public LabelItem {
   bool Lock = true;
   int MainIndex = 0;
   int BranchIndex = 0;
-  // Stands in for a title that would give the story away, until the node is lit; optional.
-  Handle<Node> title_veil;
 
   void Setlcok(bool lockstate);
   void BtnOnClick() override;
