@@ -1,6 +1,7 @@
 // What the story and the settings do to the board as a whole.
 #include "board/drag_back_ground.h"
 #include "board/lines/line_unit_manager.h"
+#include "board/registry/place_finder.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/units/clue_item.h"
 #include "board/units/label_item.h"
@@ -89,8 +90,6 @@ void UnitItemManager::RefreshLabelItem(const std::vector<int>& ids, Handle<ItemU
 
 void UnitItemManager::ResetItemPostions() {
   pan->RestRogin();
-  Rect in_reach = node().LocalRect();
-  in_reach.max.y -= kButtonRowHeight;
   for (const auto& [units, parent] :
        {std::pair(&ClueItemsDic, ClueItemParentTr), {&LabelItemsDic, LabelItemParentTr}}) {
     for (const auto& entry : *units) {
@@ -98,20 +97,20 @@ void UnitItemManager::ResetItemPostions() {
       // A chip that is docked in a card goes where the card goes.
       if (!unit || unit->node().Parent() != parent) continue;
       // A save brings a unit back wherever the player left it, which may be far out on a panned board; and a larger
-      // board size carries the outer slots off the screen.
-      const bool lost = !in_reach.Contains(Vec2(unit->BornPostion * UnitItemParent->Scale()));
-      if (lost) Rehouse(*unit);
+      // board size carries what lay near the edges beyond them.
+      const Rect footprint = Footprint(*unit);
+      const Vec2 home(unit->BornPostion);
+      if (!Surroundings(*unit, true).Shows({footprint.min + home, footprint.max + home})) Rehouse(*unit);
       Carry(*unit, unit->BornPostion, 0.25f).OnComplete(unit, [unit] { unit->UpdateLine(false); });
     }
   }
 }
 
+// The free place nearest to where it was laid keeps the player's picture of the board.
 void UnitItemManager::Rehouse(ItemUnit& unit) {
   const bool label = unit.node().Parent() == LabelItemParentTr;
-  std::vector<int>& used = label ? AlreadyLabelBorns : AlreadyClueBorns;
   label ? RemoveAlreadLabelBorn(unit.AcquireBorn) : RemoveAlreadClueBorn(unit.AcquireBorn);
-  const Spot spot = GetBorn(unit, std::nullopt, label ? LabelBorns : ClueBorns, used, true);
-  if (spot.slot != ItemUnit::kNoSlot) used.push_back(spot.slot);
+  const Spot spot = GetBorn(unit, Vec2(unit.BornPostion), {}, {}, true);
   unit.SetAcquireBorn(spot.slot);
   unit.BornPostion = spot.position;
 }

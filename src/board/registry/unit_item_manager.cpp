@@ -263,7 +263,7 @@ Vec3 UnitItemManager::KeptInView(const ItemUnit& unit, Vec3 wanted) const {
   // In sight and off every other unit; a thread may pass under it, as under any unit that the player has moved.
   const auto free = [&](Vec2 place) {
     const Rect area{footprint.min + place, footprint.max + place};
-    return finder.visible.Contains(area.min) && finder.visible.Contains(area.max) &&
+    return finder.Shows(area) &&
            std::ranges::none_of(finder.units, [&](const Rect& other) { return other.Overlaps(area); });
   };
   if (free(at)) return wanted;
