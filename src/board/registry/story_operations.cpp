@@ -1,8 +1,8 @@
 // What the story and the settings do to the board as a whole.
 #include "board/drag_back_ground.h"
 #include "board/lines/line_unit_manager.h"
-#include "board/registry/place_finder.h"
 #include "board/registry/unit_item_manager.h"
+#include "board/registry/unit_placement.h"
 #include "board/units/clue_item.h"
 #include "board/units/label_item.h"
 #include "engine/widgets/raw_image.h"
@@ -98,9 +98,7 @@ void UnitItemManager::ResetItemPostions() {
       if (!unit || unit->node().Parent() != parent) continue;
       // A save brings a unit back wherever the player left it, which may be far out on a panned board; and a larger
       // board size carries what lay near the edges beyond them.
-      const Rect footprint = Footprint(*unit);
-      const Vec2 home(unit->BornPostion);
-      if (!Surroundings(*unit, true).Shows({footprint.min + home, footprint.max + home})) Rehouse(*unit);
+      if (!UnitPlacement(*this).ShownAtHome(*unit)) Rehouse(*unit);
       Carry(*unit, unit->BornPostion, 0.25f).OnComplete(unit, [unit] { unit->UpdateLine(false); });
     }
   }
@@ -110,7 +108,7 @@ void UnitItemManager::ResetItemPostions() {
 void UnitItemManager::Rehouse(ItemUnit& unit) {
   const bool label = unit.node().Parent() == LabelItemParentTr;
   label ? RemoveAlreadLabelBorn(unit.AcquireBorn) : RemoveAlreadClueBorn(unit.AcquireBorn);
-  const Spot spot = GetBorn(unit, Vec2(unit.BornPostion), {}, {}, true);
+  const UnitPlacement::Spot spot = UnitPlacement(*this).GetBorn(unit, Vec2(unit.BornPostion), {}, {}, true);
   unit.SetAcquireBorn(spot.slot);
   unit.BornPostion = spot.position;
 }
