@@ -4,7 +4,8 @@
 
 namespace dravok {
 
-// The handle by which the player pans the board, without bounds.
+// The handle by which the player pans the board, without bounds. Each chapter opens on the middle of the board, since
+// a pan left from the last one would carry this one's cards up to the edge.
 class DragBackGround : public Component, public DragHandler {
  public:
   // The layer that moves.
@@ -16,7 +17,11 @@ class DragBackGround : public Component, public DragHandler {
   void RestRogin();
 
  private:
+  void Tick() override;
+
   Vec2 offset{0, 0};
+  // The chapter that the board has opened on.
+  int chapter_ = 0;
 };
 
 }  // namespace dravok
