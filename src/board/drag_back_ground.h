@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/input/pointer.h"
+#include "engine/time/tween.h"
 
 namespace dravok {
 
-// The handle by which the player pans the board, without bounds. Each chapter opens on the middle of the board, since
-// a pan left from the last one would carry this one's cards up to the edge.
+// The handle by which the player pans the board, without bounds.
 class DragBackGround : public Component, public DragHandler {
  public:
   // The layer that moves.
@@ -15,13 +15,12 @@ class DragBackGround : public Component, public DragHandler {
   void Dragged(const PointerEvent& event) override;
   // Slides the board back to the middle.
   void RestRogin();
+  // Where the layer comes to rest: the middle while it slides back there.
+  Vec2 Resting() const { return homing_ ? Vec2(0, 0) : Vec2(rt->LocalPosition()); }
 
  private:
-  void Tick() override;
-
   Vec2 offset{0, 0};
-  // The chapter that the board has opened on.
-  int chapter_ = 0;
+  Tween homing_;
 };
 
 }  // namespace dravok

@@ -11,6 +11,7 @@
 #include "framework/messages/msg_info.h"
 #include "framework/messages/msg_manager.h"
 #include "framework/resources/resource_manager.h"
+#include "shell/host/game_base.h"
 #include "shell/state/game_manager.h"
 
 namespace dravok {
@@ -102,6 +103,35 @@ void UnitItemManager::ResetItemPostions() {
       Carry(*unit, unit->BornPostion, 0.25f).OnComplete(unit, [unit] { unit->UpdateLine(false); });
     }
   }
+}
+
+bool UnitItemManager::ChapterOpening() const {
+  const auto host = GameBase::Instance();
+  return host && host->Part != chapter_;
+}
+
+// A white report that ends a chapter leaves the stone where the board was panned to, and the slide would carry it away.
+void UnitItemManager::Tick() {
+  if (!ChapterOpening()) return;
+  chapter_ = GameBase::Instance()->Part;
+  const std::vector<Handle<ItemUnit>> seen = OnTheScreen();
+  pan->RestRogin();
+  for (const Handle<ItemUnit>& unit : seen) {
+    if (UnitPlacement(*this).Shown(*unit)) continue;
+    const Vec3 kept = UnitPlacement(*this).KeptInView(*unit, unit->node().LocalPosition());
+    Carry(*unit, kept, 0.3f).OnComplete(unit, [unit] { unit->UpdateLine(false); });
+  }
+}
+
+std::vector<Handle<ItemUnit>> UnitItemManager::OnTheScreen() const {
+  std::vector<Handle<ItemUnit>> seen;
+  for (const auto& [units, parent] :
+       {std::pair(&ClueItemsDic, ClueItemParentTr), {&LabelItemsDic, LabelItemParentTr}}) {
+    for (const auto& [id, unit] : *units) {
+      if (unit && unit->node().Parent() == parent && UnitPlacement(*this).Shown(*unit)) seen.push_back(unit);
+    }
+  }
+  return seen;
 }
 
 // The free place nearest to where it was laid keeps the player's picture of the board.

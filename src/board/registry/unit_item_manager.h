@@ -42,7 +42,8 @@ enum class ItemUnitType { Clue, Label };
 inline constexpr Vec3 kFreeSlot{0, 0, 0};
 
 // The registry of the board: the one place where cards, labels and side labels are made, found, given new ids and
-// destroyed. It also holds the selection by which two taps make a link.
+// destroyed. It also holds the selection by which two taps make a link, and opens each chapter on the middle of the
+// board, since a pan left from the last one would carry this one's cards up to the edge.
 class UnitItemManager : public SingleMono<UnitItemManager> {
  public:
   using Units = std::map<int, Handle<ItemUnit>>;
@@ -168,6 +169,8 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
 
   // --- The whole board
   void ResetItemPostions();
+  // From the moment that a chapter opens until the board has slid back to the middle for it.
+  bool ChapterOpening() const;
   void SetSize(int val);
   void CreateSceneEffect(Handle<RawImage> effectraw, int effect);
   void DestroySecentEffect();
@@ -186,6 +189,11 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
 
  private:
   void Created() override;
+  // Opens a new chapter on the middle of the board, and moves what the slide there would carry off the screen to the
+  // free place nearest.
+  void Tick() override;
+  // The units that lie straight on the board, all of which the screen shows.
+  std::vector<Handle<ItemUnit>> OnTheScreen() const;
 
   // How a creator takes its position: as it is, unless it is `kFreeSlot`; or as a wish, for the free place nearest.
   enum class Laying { kAsGiven, kNearest };
@@ -201,6 +209,9 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   Handle<LabelItem> LayLabel(int id, Vec3 pos, Laying laying, const std::string& poolname, bool havanew);
   void DestroyUnit(Handle<ItemUnit> unit);
   void DestroyHandsOf(const ItemUnit& card);
+
+  // The chapter that the board has opened on.
+  int chapter_ = 0;
 };
 
 }  // namespace dravok

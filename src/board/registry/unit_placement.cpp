@@ -50,7 +50,9 @@ PlaceFinder UnitPlacement::Surroundings(const ItemUnit& unit, bool at_home) cons
   const Node& board = board_.node();
   const Handle<DragBackGround>& pan = board_.pan;
   const float scale = board_.UnitItemParent->Scale().x;
-  const Vec2 panned = (at_home || !pan ? Vec2(0, 0) : Vec2(pan->rt->LocalPosition())) / scale;
+  // The screen is measured as it comes to rest: what a chapter deals as it opens lies on the screen that it opens on.
+  const bool centred = at_home || !pan || board_.ChapterOpening();
+  const Vec2 panned = (centred ? Vec2(0, 0) : pan->Resting()) / scale;
   const Rect reach = Reach(board.LocalRect(), scale);
   finder.visible = {reach.min - panned, reach.max - panned};
   if (const auto monologue = TakeItemUI::Instance()) {
@@ -73,7 +75,7 @@ PlaceFinder UnitPlacement::Surroundings(const ItemUnit& unit, bool at_home) cons
   }
   // The layer menu unfolds over the board's top left corner, and would hide a tag or a title there.
   if (const auto windows = UnitUIManager::Instance(); windows && windows->memorybaseui) {
-    const Vec2 unpanned = at_home && pan ? Vec2(pan->rt->LocalPosition()) / scale : Vec2(0, 0);
+    const Vec2 unpanned = pan ? Vec2(pan->rt->LocalPosition()) / scale - panned : Vec2(0, 0);
     for (const Rect& covered : windows->memorybaseui->Unfolded()) {
       const Rect area = InUnitsPlane(covered);
       finder.covered.push_back({area.min + unpanned, area.max + unpanned});
@@ -126,6 +128,11 @@ Vec3 UnitPlacement::KeptInView(const ItemUnit& unit, Vec3 wanted) const {
       nearest != places.end() ? static_cast<int>(nearest - places.begin()) : finder.Choose(footprint, places);
   if (chosen < 0) return wanted;
   return Vec3(parent.WorldToLocal(board_.UnitItemParent->LocalToWorld(places[chosen])), wanted.z);
+}
+
+bool UnitPlacement::Shown(const ItemUnit& unit) const {
+  const Rect covered = InUnitsPlane(unit.Covers());
+  return Surroundings(unit, false).Shows(covered);
 }
 
 bool UnitPlacement::ShownAtHome(const ItemUnit& unit) const {

@@ -35,7 +35,9 @@ class UnitPlacement {
   // the buttons and no other unit lies there; else at the nearest place where both hold, or failing one, the finder's
   // best.
   Vec3 KeptInView(const ItemUnit& unit, Vec3 wanted) const;
-  // Whether the screen shows all of `unit` after a reset, at its `BornPostion`.
+  // Whether the screen, once it has come to rest, shows all of `unit` where it lies; and after a reset, at its
+  // `BornPostion`.
+  bool Shown(const ItemUnit& unit) const;
   bool ShownAtHome(const ItemUnit& unit) const;
 
  private:
