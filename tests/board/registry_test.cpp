@@ -149,7 +149,7 @@ class BoardSizes : public BoardTest, public testing::WithParamInterface<std::tup
 
   static float Size() { return GameManager::UnitSizeVal.at(std::get<1>(GetParam())); }
 
-  // Lays `count` units of each kind where the registry chooses, each under a key of its own.
+  // Lays `cards` cards and `labels` labels where the registry chooses, each under a key of its own.
   std::vector<Handle<ItemUnit>> Deal(int cards, int labels) {
     std::vector<Handle<ItemUnit>> dealt;
     for (int i = 0; i < cards + labels; ++i) {
@@ -201,8 +201,8 @@ TEST_P(BoardSizes, WhatIsDealtOrPushedLiesWhollyOnTheScreen) {
   const auto by_x = [](Handle<ItemUnit> one, Handle<ItemUnit> other) { return Where(one).x < Where(other).x; };
   const auto cards = std::vector(dealt.begin(), dealt.begin() + 12);
   for (const Handle<ItemUnit>& card : {std::ranges::min(cards, by_x), std::ranges::max(cards, by_x)}) {
-    const float outward = Where(card).x < 0 ? 1 : -1;
-    Drag(Where(dealt.back()), Where(card) + Vec2(outward * 70, -10));
+    const float inward = Where(card).x < 0 ? 1 : -1;
+    Drag(Where(dealt.back()), Where(card) + Vec2(inward * 70, -10));
     Wait(0.5f);
     EXPECT_FALSE(OffTheScreen(card)) << "pushed from " << Where(card).x;
   }
