@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/pointer.h"
+#include "engine/time/tween.h"
 
 namespace dravok {
 
@@ -14,9 +15,12 @@ class DragBackGround : public Component, public DragHandler {
   void Dragged(const PointerEvent& event) override;
   // Slides the board back to the middle.
   void RestRogin();
+  // Where the layer comes to rest: the middle while it slides back there.
+  Vec2 Resting() const { return homing_ ? Vec2(0, 0) : Vec2(rt->LocalPosition()); }
 
  private:
   Vec2 offset{0, 0};
+  Tween homing_;
 };
 
 }  // namespace dravok

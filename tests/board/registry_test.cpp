@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <glm/common.hpp>
 #include <random>
+#include <tuple>
 
 #include "board_test.h"
 #include "engine/app/screen.h"
@@ -20,8 +22,10 @@ using Registry = BoardTest;
 // With the badge of a card or the "new" mark of a label.
 Rect Covered(Handle<ItemUnit> unit) {
   Rect face = unit->SelectImg->node().WorldRect();
-  face.max.y += 26;
-  return face;
+  const auto card = unit.As<ClueItem>();
+  const auto label = unit.As<LabelItem>();
+  const Rect mark = (card ? card->Stateobj : label->NewObj)->WorldRect();
+  return {glm::min(face.min, mark.min), glm::max(face.max, mark.max)};
 }
 
 bool Crosses(const Line& thread, const Rect& area) {
@@ -136,6 +140,72 @@ TEST_P(Placement, NewLabelsReachEveryEdgeOfTheScreenBeforeTheyPileUp) {
   EXPECT_LT(reached.min.x, -half.x * 0.85f);
   EXPECT_GT(reached.max.x, half.x * 0.85f);
   EXPECT_LT(reached.min.y, -half.y * 0.85f) << "the bottom";
+}
+
+// Each board size on each screen. The board opens at the usual size, whatever the player chooses later.
+class BoardSizes : public BoardTest, public testing::WithParamInterface<std::tuple<Vec2, int>> {
+ protected:
+  BoardSizes() : BoardTest({.screen_size = std::get<0>(GetParam())}) {}
+
+  static float Size() { return GameManager::UnitSizeVal.at(std::get<1>(GetParam())); }
+
+  // Lays `cards` cards and `labels` labels where the registry chooses, each under a key of its own.
+  std::vector<Handle<ItemUnit>> Deal(int cards, int labels) {
+    std::vector<Handle<ItemUnit>> dealt;
+    for (int i = 0; i < cards + labels; ++i) {
+      auto& units = i < cards ? board->ClueItemsDic : board->LabelItemsDic;
+      const Handle<ItemUnit> unit =
+          i < cards ? Handle<ItemUnit>(board->CreatClueItem(kPlain)) : board->CreatLabelItem(302);
+      units.erase(unit->ID);
+      units[1000 + kept_++] = unit;
+      dealt.push_back(unit);
+    }
+    return dealt;
+  }
+
+  // Whether the unit, its badge or its "new" mark stands off the screen or under the buttons.
+  static bool OffTheScreen(Handle<ItemUnit> unit) {
+    const Vec2 half = screen::CanvasSize() / 2.f;
+    const Rect room{-half, half - Vec2(0, 130)};
+    const Rect face = Covered(unit);
+    return !room.Contains(face.min) || !room.Contains(face.max);
+  }
+
+ private:
+  int kept_ = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoardSizes,
+                         testing::Combine(testing::Values(Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1024, 768)),
+                                          testing::Range(0, 4)),
+                         [](const auto& info) {
+                           const Vec2 screen = std::get<0>(info.param);
+                           return fmt::format("{}x{}_size{}", screen.x, screen.y, std::get<1>(info.param));
+                         });
+
+// Cards and labels laid at the usual size near the edges stand partly beyond them once the board has grown.
+TEST_P(BoardSizes, AResetBringsEveryUnitWhollyOntoTheScreen) {
+  const std::vector<Handle<ItemUnit>> dealt = Deal(12, 24);
+  board->UnitItemParent->SetScale(Size());
+  board->ResetItemPostions();
+  Wait(1);
+  for (std::size_t i = 0; i < dealt.size(); ++i) EXPECT_FALSE(OffTheScreen(dealt[i])) << "unit " << i;
+}
+
+TEST_P(BoardSizes, WhatIsDealtOrPushedLiesWhollyOnTheScreen) {
+  board->UnitItemParent->SetScale(Size());
+  const std::vector<Handle<ItemUnit>> dealt = Deal(12, 24);
+  for (std::size_t i = 0; i < dealt.size(); ++i) EXPECT_FALSE(OffTheScreen(dealt[i])) << "unit " << i;
+  Wait(1);
+  // A label dropped on the inner half of the cards furthest left and right pushes each towards its edge.
+  const auto by_x = [](Handle<ItemUnit> one, Handle<ItemUnit> other) { return Where(one).x < Where(other).x; };
+  const auto cards = std::vector(dealt.begin(), dealt.begin() + 12);
+  for (const Handle<ItemUnit>& card : {std::ranges::min(cards, by_x), std::ranges::max(cards, by_x)}) {
+    const float inward = Where(card).x < 0 ? 1 : -1;
+    Drag(Where(dealt.back()), Where(card) + Vec2(inward * 70, -10));
+    Wait(0.5f);
+    EXPECT_FALSE(OffTheScreen(card)) << "pushed from " << Where(card).x;
+  }
 }
 
 // The outer slots of a small board lie off the screen of a larger one: a reset must still bring every unit into sight,

@@ -1,4 +1,10 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "board/drag_back_ground.h"
+#include "board/units/item_unit.h"
+#include "engine/app/screen.h"
 #include "framework/screens/curtain.h"
 #include "scenes/story/slide_show.h"
 #include "shell/archive/archive_manager.h"
@@ -74,6 +80,36 @@ TEST_F(CutsTest, ANewChapterOpensOnTheMiddleOfTheBoard) {
   Game().LoadPage(4);
   Wait(0.5f);
   EXPECT_LT(Length(Vec2(layer.LocalPosition())), 0.01f);
+}
+
+// Chapter 5 opens as the third report ends, by the stone that the report leaves and the fragments that go into it.
+class PannedAway : public CutsTest, public testing::WithParamInterface<Vec2> {};
+
+INSTANTIATE_TEST_SUITE_P(Pans, PannedAway,
+                         testing::Values(Vec2(-850, -450), Vec2(850, 450), Vec2(-1700, 0), Vec2(0, 800)),
+                         [](const auto& info) {
+                           const Vec2 by = info.param;
+                           return fmt::format("{}{}_{}{}", by.x < 0 ? "left" : "right", std::abs(by.x),
+                                              by.y < 0 ? "down" : "up", std::abs(by.y));
+                         });
+
+TEST_P(PannedAway, ChapterFiveOpensWithEveryUnitWhollyOnTheScreen) {
+  SetBoard(4);
+  const Vec2 from = -GetParam() / 2.f;
+  Drag(from, from + GetParam());
+  Wait(0.5f);
+  ASSERT_GT(Length(Vec2(Board().pan->rt->LocalPosition())), 300);
+  Story().WhiteEndEvent(3);
+  Wait(3);
+  ASSERT_EQ(Game().MainStep / 100, 5);
+  const Vec2 half = screen::CanvasSize() / 2.f;
+  const Rect screen{-half, half};
+  for (const auto& units : {Board().ClueItemsDic, Board().LabelItemsDic}) {
+    for (const auto& [id, unit] : units) {
+      const Rect covered = unit->Covers();
+      EXPECT_TRUE(screen.Contains(covered.min) && screen.Contains(covered.max)) << "unit " << id;
+    }
+  }
 }
 
 TEST_F(CutsTest, TappingFastSkipsNoLineAndEndsTheInterludeOnce) {

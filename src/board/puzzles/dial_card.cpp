@@ -4,6 +4,11 @@
 
 namespace dravok {
 
+Rect DialCard::Covers() const {
+  const Rect card = ClueItem::Covers();
+  return kept_clear ? card.Union(kept_clear->WorldRect()) : card;
+}
+
 void DialCard::OnDragBegin() {
   for (const Handle<ItemUnit>& unit : m_units) unit->UpdateLine(true);
 }

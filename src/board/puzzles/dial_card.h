@@ -18,6 +18,8 @@ class DialCard : public ClueItem {
   void OnDragBegin() override;
   void OnDrag() override;
   void OnDragEnd() override { RecoverPoint(); }
+  // With the room of its scale and hands.
+  Rect Covers() const override;
 
   virtual void RecoverPoint() = 0;
   // As if the player dragged the card there.

@@ -8,6 +8,7 @@
 #include "board/puzzles/time_clue_item.h"
 #include "board/puzzles/time_label_item.h"
 #include "board/registry/unit_item_manager.h"
+#include "board/registry/unit_placement.h"
 #include "board/units/clue_key_item.h"
 #include "board/units/clue_schedule_item.h"
 #include "framework/debug/debug_ex.h"
@@ -35,9 +36,11 @@ Handle<T> Spawn(const std::string& path, Handle<Node> parent) {
 
 void UnitItemManager::Place(ItemUnit& unit, Vec3 pos, Laying laying, const std::vector<Handle<Node>>& slots,
                             std::vector<int>& used) {
-  Spot spot{pos, ItemUnit::kNoSlot};
-  if (laying == Laying::kNearest) spot = GetBorn(unit, Vec2(pos), slots, used, false);
-  if (laying == Laying::kAsGiven && IsFreeSlot(pos)) spot = GetBorn(unit, std::nullopt, slots, used, false);
+  UnitPlacement::Spot spot{pos, ItemUnit::kNoSlot};
+  if (laying == Laying::kNearest) spot = UnitPlacement(*this).GetBorn(unit, Vec2(pos), slots, used, false);
+  if (laying == Laying::kAsGiven && IsFreeSlot(pos)) {
+    spot = UnitPlacement(*this).GetBorn(unit, std::nullopt, slots, used, false);
+  }
   if (spot.slot != ItemUnit::kNoSlot) used.push_back(spot.slot);
   unit.node().SetLocalPosition(spot.position);
   unit.SetAcquireBorn(spot.slot);
@@ -70,12 +73,14 @@ Handle<ClueItem> UnitItemManager::CreatClueItem(int id, Vec3 pos) {
 // A clock or a dial needs room for its hands, which the middle of the board, its last slot, has most of.
 Handle<TimeClueItem> UnitItemManager::CreatTimeClueItem(int id, Vec3 pos) {
   if (!IsFreeSlot(pos)) return CreateCard<TimeClueItem>("Item/TimeClueItem", id, pos);
-  return CreateCard<TimeClueItem>("Item/TimeClueItem", id, Vec3(SlotPlace(*ClueBorns.back()), 0), Laying::kNearest);
+  const Vec2 middle = UnitPlacement(*this).SlotPlace(*ClueBorns.back());
+  return CreateCard<TimeClueItem>("Item/TimeClueItem", id, Vec3(middle, 0), Laying::kNearest);
 }
 
 Handle<AmountClueItem> UnitItemManager::CreateAmountClueItem(int id, Vec3 pos) {
   if (!IsFreeSlot(pos)) return CreateCard<AmountClueItem>("Item/AmountClueItem", id, pos);
-  return CreateCard<AmountClueItem>("Item/AmountClueItem", id, Vec3(SlotPlace(*ClueBorns.back()), 0), Laying::kNearest);
+  const Vec2 middle = UnitPlacement(*this).SlotPlace(*ClueBorns.back());
+  return CreateCard<AmountClueItem>("Item/AmountClueItem", id, Vec3(middle, 0), Laying::kNearest);
 }
 
 Handle<QuestionClueItem> UnitItemManager::CreatQuestionClueItem(int id, const std::string& content, Vec3 pos) {

@@ -72,17 +72,19 @@ int PlaceFinder::Choose(const Rect& footprint, std::span<const Vec2> candidates,
   }
   if (held_back) return *held_back;
 
+  // On a full board a unit had better lie on another than partly off the screen, where it could be lost to the player.
   int least = -1;
-  float least_clash = 0;
+  std::pair<bool, float> least_clash{};
   for (int i = 0; i < std::ssize(candidates); ++i) {
-    const float clash = Clash(Moved(footprint, candidates[i]));
+    const Rect area = Moved(footprint, candidates[i]);
+    const std::pair clash(!Shows(area), Clash(area));
     if (least < 0 || clash < least_clash) std::tie(least, least_clash) = std::pair(i, clash);
   }
   return least;
 }
 
 bool PlaceFinder::Clear(const Rect& area) const {
-  if (!visible.Contains(area.min) || !visible.Contains(area.max)) return false;
+  if (!Shows(area)) return false;
   const Rect room = Grown(area, kGap);
   return std::ranges::none_of(units, [&](const Rect& unit) { return unit.Overlaps(room); }) &&
          std::ranges::none_of(threads, [&](const Thread& thread) { return LengthWithin(thread, room) > 0; });

@@ -2,6 +2,7 @@
 #include "board/drag_back_ground.h"
 #include "board/lines/line_unit_manager.h"
 #include "board/registry/unit_item_manager.h"
+#include "board/registry/unit_placement.h"
 #include "board/units/clue_item.h"
 #include "board/units/label_item.h"
 #include "engine/widgets/raw_image.h"
@@ -10,6 +11,7 @@
 #include "framework/messages/msg_info.h"
 #include "framework/messages/msg_manager.h"
 #include "framework/resources/resource_manager.h"
+#include "shell/host/game_base.h"
 #include "shell/state/game_manager.h"
 
 namespace dravok {
@@ -94,8 +96,6 @@ void UnitItemManager::RefreshLabelItem(const std::vector<int>& ids, Handle<ItemU
 
 void UnitItemManager::ResetItemPostions() {
   pan->RestRogin();
-  Rect in_reach = node().LocalRect();
-  in_reach.max.y -= kButtonRowHeight;
   for (const auto& [units, parent] :
        {std::pair(&ClueItemsDic, ClueItemParentTr), {&LabelItemsDic, LabelItemParentTr}}) {
     for (const auto& entry : *units) {
@@ -103,20 +103,47 @@ void UnitItemManager::ResetItemPostions() {
       // A chip that is docked in a card goes where the card goes.
       if (!unit || unit->node().Parent() != parent) continue;
       // A save brings a unit back wherever the player left it, which may be far out on a panned board; and a larger
-      // board size carries the outer slots off the screen.
-      const bool lost = !in_reach.Contains(Vec2(unit->BornPostion * UnitItemParent->Scale()));
-      if (lost) Rehouse(*unit);
+      // board size carries what lay near the edges beyond them.
+      if (!UnitPlacement(*this).ShownAtHome(*unit)) Rehouse(*unit);
       Carry(*unit, unit->BornPostion, 0.25f).OnComplete(unit, [unit] { unit->UpdateLine(false); });
     }
   }
 }
 
+bool UnitItemManager::ChapterOpening() const {
+  const auto host = GameBase::Instance();
+  return host && host->Part != chapter_;
+}
+
+// A white report that ends a chapter leaves the stone where the board was panned to, and the slide would carry it away.
+void UnitItemManager::Tick() {
+  if (!ChapterOpening()) return;
+  chapter_ = GameBase::Instance()->Part;
+  const std::vector<Handle<ItemUnit>> seen = OnTheScreen();
+  pan->RestRogin();
+  for (const Handle<ItemUnit>& unit : seen) {
+    if (UnitPlacement(*this).Shown(*unit)) continue;
+    const Vec3 kept = UnitPlacement(*this).KeptInView(*unit, unit->node().LocalPosition());
+    Carry(*unit, kept, 0.3f).OnComplete(unit, [unit] { unit->UpdateLine(false); });
+  }
+}
+
+std::vector<Handle<ItemUnit>> UnitItemManager::OnTheScreen() const {
+  std::vector<Handle<ItemUnit>> seen;
+  for (const auto& [units, parent] :
+       {std::pair(&ClueItemsDic, ClueItemParentTr), {&LabelItemsDic, LabelItemParentTr}}) {
+    for (const auto& [id, unit] : *units) {
+      if (unit && unit->node().Parent() == parent && UnitPlacement(*this).Shown(*unit)) seen.push_back(unit);
+    }
+  }
+  return seen;
+}
+
+// The free place nearest to where it was laid keeps the player's picture of the board.
 void UnitItemManager::Rehouse(ItemUnit& unit) {
   const bool label = unit.node().Parent() == LabelItemParentTr;
-  std::vector<int>& used = label ? AlreadyLabelBorns : AlreadyClueBorns;
   label ? RemoveAlreadLabelBorn(unit.AcquireBorn) : RemoveAlreadClueBorn(unit.AcquireBorn);
-  const Spot spot = GetBorn(unit, std::nullopt, label ? LabelBorns : ClueBorns, used, true);
-  if (spot.slot != ItemUnit::kNoSlot) used.push_back(spot.slot);
+  const UnitPlacement::Spot spot = UnitPlacement(*this).GetBorn(unit, Vec2(unit.BornPostion), {}, {}, true);
   unit.SetAcquireBorn(spot.slot);
   unit.BornPostion = spot.position;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,6 @@ class ItemUnit;
 class LabelItem;
 class Line;
 class MailSideItem;
-class PlaceFinder;
 class QuestionClueItem;
 class RawImage;
 class ReportLabelItem;
@@ -44,7 +42,8 @@ enum class ItemUnitType { Clue, Label };
 inline constexpr Vec3 kFreeSlot{0, 0, 0};
 
 // The registry of the board: the one place where cards, labels and side labels are made, found, given new ids and
-// destroyed. It also holds the selection by which two taps make a link.
+// destroyed. It also holds the selection by which two taps make a link, and opens each chapter on the middle of the
+// board, since a pan left from the last one would carry this one's cards up to the edge.
 class UnitItemManager : public SingleMono<UnitItemManager> {
  public:
   using Units = std::map<int, Handle<ItemUnit>>;
@@ -153,17 +152,8 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   void DestroyAllItem();
 
   // --- Spawn slots and free places. A unit that is given no position takes the first slot at which it lies clear of
-  // every other unit and thread, within what the screen shows; failing one, the free place nearest to the first slot.
-  // A slot stays taken while it is listed in the used list, until its unit has faded out.
-
-  // What a screen of `screen` (the board's own rectangle) shows of the units' plane at `scale`, unpanned.
-  static Rect Reach(const Rect& screen, float scale);
-  // Where a slot lies on this screen.
-  Vec2 SlotPlace(const Node& slot) const;
-  // Where `unit`, sent to `wanted` in its parent's plane, comes to rest: there, when the screen shows all of it below
-  // the buttons and no other unit lies there; else at the nearest place where both hold, or failing one, the finder's
-  // best.
-  Vec3 KeptInView(const ItemUnit& unit, Vec3 wanted) const;
+  // every other unit and thread, within what the screen shows; failing one, the free place nearest to the first slot
+  // (`UnitPlacement`). A slot stays taken while it is listed in the used list, until its unit has faded out.
   void RemoveAlreadClueBorn(int id);
   void RemoveAlreadLabelBorn(int id);
 
@@ -182,6 +172,8 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
 
   // --- The whole board
   void ResetItemPostions();
+  // From the moment that a chapter opens until the board has slid back to the middle for it.
+  bool ChapterOpening() const;
   void SetSize(int val);
   void CreateSceneEffect(Handle<RawImage> effectraw, int effect);
   void DestroySecentEffect();
@@ -199,33 +191,18 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   void BackOnclick();
 
  private:
-  // The memory panel and the menu's buttons lie over the top of the board, and the corners' marks round its edges.
-  static constexpr float kButtonRowHeight = 130;
-  static constexpr float kEdgeMargin = 24;
-  // A phone keeps its gesture bar along the bottom edge, where a unit would be hard to take hold of.
-  static constexpr float kBottomMargin = 40;
-
   void Created() override;
+  // Opens a new chapter on the middle of the board, and moves what the slide there would carry off the screen to the
+  // free place nearest.
+  void Tick() override;
+  // The units that lie straight on the board, all of which the screen shows.
+  std::vector<Handle<ItemUnit>> OnTheScreen() const;
 
   // How a creator takes its position: as it is, unless it is `kFreeSlot`; or as a wish, for the free place nearest.
   enum class Laying { kAsGiven, kNearest };
-  struct Spot {
-    Vec3 position;
-    int slot;
-  };
 
   // Lays a unit that has been initialised, and so has its size.
   void Place(ItemUnit& unit, Vec3 pos, Laying laying, const std::vector<Handle<Node>>& slots, std::vector<int>& used);
-  // The best place for `unit`: the nearest free one to `near`, or without it a free slot, or the free place nearest to
-  // the first slot. `at_home`: as the board will be after a reset, unpanned and with every unit at its `BornPostion`.
-  Spot GetBorn(const ItemUnit& unit, std::optional<Vec2> near, const std::vector<Handle<Node>>& slots,
-               const std::vector<int>& used, bool at_home) const;
-  // What lies on the board around `unit`, and what the screen shows of it.
-  PlaceFinder Surroundings(const ItemUnit& unit, bool at_home) const;
-  // What `unit` covers, with its badge or "new" mark and a dial's room, in the units' plane around its position.
-  Rect Footprint(const ItemUnit& unit) const;
-  Rect InUnitsPlane(const Rect& world) const;
-  Vec2 InUnitsPlane(Vec3 world) const;
   // Makes a free place the one that a reset sends the unit to.
   void Rehouse(ItemUnit& unit);
   // Registers and announces a card that has been placed and initialised.
@@ -242,6 +219,8 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
 
   // Labels given unseen, until a merge brings them out.
   std::vector<Handle<LabelItem>> held_;
+  // The chapter that the board has opened on.
+  int chapter_ = 0;
 };
 
 }  // namespace dravok

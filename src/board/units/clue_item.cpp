@@ -171,6 +171,12 @@ void ClueItem::ChangeNormalState() {
   select = false;
 }
 
+// The badge stands over the top edge, and comes and goes.
+Rect ClueItem::Covers() const {
+  const Rect frame = ItemUnit::Covers();
+  return Stateobj ? frame.Union(Stateobj->WorldRect()) : frame;
+}
+
 // --- Completion
 
 bool ClueItem::Complete() const { return std::ranges::count(GameEvent::Instance()->AlreadyClue, ID) > 0; }

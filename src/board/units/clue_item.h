@@ -65,6 +65,7 @@ class ClueItem : public ItemUnit {
   void SetLine(Handle<Line> line) override;
   void ChangeSelectState() override;
   void ChangeNormalState() override;
+  Rect Covers() const override;
   // When the card has faded out, before it goes back to the pool.
   virtual void OnReycleEnd() {}
   virtual void BtnOnClick();

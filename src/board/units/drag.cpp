@@ -5,6 +5,7 @@
 
 #include "board/lines/line.h"
 #include "board/registry/unit_item_manager.h"
+#include "board/registry/unit_placement.h"
 #include "board/units/clue_item.h"
 #include "engine/input/input.h"
 #include "framework/debug/debug_ex.h"
@@ -109,7 +110,7 @@ void Drag::Bounce(Handle<Drag> active) {
   active->SetUpdateLine(true);
   Vec3 to = node().LocalPosition() + CalcBounceDestPos(node(), active->node());
   if (const auto board = UnitItemManager::Instance(); board && active->m_itemunit) {
-    to = board->KeptInView(*active->m_itemunit, to);
+    to = UnitPlacement(*board).KeptInView(*active->m_itemunit, to);
   }
   tween::MoveLocal(active->node(), to, 0.3f).OnComplete(active, [active] { active->SetUpdateLine(false); });
 }

@@ -18,6 +18,8 @@ void ItemUnit::OnCreat() {
   BornPostion = node().LocalPosition();
 }
 
+Rect ItemUnit::Covers() const { return SelectImg->node().WorldRect(); }
+
 void ItemUnit::Recycle() {
   if (drag) drag->Recycle();
   RemoveAllLine();

@@ -24,7 +24,7 @@ class ItemUnit : public Component {
   Handle<Drag> drag;
   // The units at the other ends of the lines, in the order in which the links were made.
   std::vector<Handle<ItemUnit>> m_units;
-  // The selection frame, which is also what the unit covers of the board.
+  // The selection frame, which is the most of what the unit covers of the board.
   Handle<Image> SelectImg;
   // Of the frame: normal, selected. Some kinds have more.
   std::vector<Color> colors;
@@ -58,6 +58,9 @@ class ItemUnit : public Component {
   virtual void RemoveLine(Handle<Line> line);
   virtual void ChangeSelectState();
   virtual void ChangeNormalState();
+
+  // What the unit covers of the canvas, where no other unit is laid: its frame, and what its kind shows beyond it.
+  virtual Rect Covers() const;
 
   // Whether a line leads to `unit`.
   bool Contain(Handle<ItemUnit> unit) const;

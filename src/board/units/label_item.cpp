@@ -128,6 +128,12 @@ void LabelItem::CloseNewLable() {
 
 void LabelItem::OnDrak(Action action) { Pixelate(kBlurred, std::move(action)); }
 
+// The "new" mark stands over the top edge, and comes and goes.
+Rect LabelItem::Covers() const {
+  const Rect frame = ItemUnit::Covers();
+  return NewObj ? frame.Union(NewObj->WorldRect()) : frame;
+}
+
 void LabelItem::OnUsual(Action action) { Pixelate(kSharp, std::move(action)); }
 
 void LabelItem::Pixelate(float size, Action action) {

@@ -58,6 +58,7 @@ class LabelItem : public ItemUnit, public IPoolable {
   void OnLineCreate(Handle<ItemUnit> item) override;
   void OnLineDestory(Handle<ItemUnit> item) override;
   void OnDrak(Action action) override;
+  Rect Covers() const override;
   void OnUsual(Action action) override;
   void ChangeNormalState() override;
   void OnSpawn() override {}

@@ -10,6 +10,11 @@ Rect Rect::Intersection(const Rect& other) const {
           {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
 }
 
+Rect Rect::Union(const Rect& other) const {
+  return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+          {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+}
+
 Vec2 Transform2D::Unapply(Vec2 p) const {
   if (!Invertible()) return {0, 0};
   const Vec2 d = p - origin;

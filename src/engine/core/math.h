@@ -36,6 +36,8 @@ struct Rect {
   bool Empty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   Rect Intersection(const Rect& other) const;
+  // The smallest rectangle that holds both.
+  Rect Union(const Rect& other) const;
   bool Overlaps(const Rect& other) const { return !Intersection(other).Empty(); }
 };
 

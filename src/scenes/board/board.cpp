@@ -5,6 +5,7 @@
 #include "board/drag_back_ground.h"
 #include "board/lines/line_unit_manager.h"
 #include "board/registry/unit_item_manager.h"
+#include "board/registry/unit_placement.h"
 #include "engine/app/screen.h"
 #include "engine/widgets/raw_image.h"
 #include "scenes/board/unit_bodies.h"
@@ -81,8 +82,8 @@ UnitItemManager& BuildBoard(Node& layer) {
   Node& slots = AddPlane(units, "Slots").SetActive(false);
   board.ClueBorns = AddSlots(slots, kCardSlots, kCardSize);
   board.LabelBorns = AddSlots(slots, kLabelSlots, kLabelRoom);
-  board.SlotsFrame = UnitItemManager::Reach({-screen::kDesignSize / 2.f, screen::kDesignSize / 2.f},
-                                            GameManager::UnitSizeVal[kUsualSize]);
+  board.SlotsFrame = UnitPlacement::Reach({-screen::kDesignSize / 2.f, screen::kDesignSize / 2.f},
+                                          GameManager::UnitSizeVal[kUsualSize]);
 
   AddPlane(units, "Lines").Add<LineUnitManager>().colors = {theme::kThread, theme::kAccent};
   board.ClueItemParentTr = AddPlane(units, "Cards");

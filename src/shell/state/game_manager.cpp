@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "board/drag_back_ground.h"
 #include "board/puzzles/pass_key_manager.h"
-#include "board/registry/unit_item_manager.h"
 #include "board/tasks/task_manager.h"
 #include "board/units/clue_item.h"
 #include "engine/app/prefs.h"
@@ -30,10 +28,6 @@ void GameManager::LoadPage(int page) {
   if (page >= 2 && page <= kChapterCount) {
     MainStep = page * 100 + 1;
     Step = 1;
-  }
-  // A chapter opens on the middle of the board, wherever the player left the last one panned.
-  if (GameBase::Instance()->Part != page) {
-    if (const auto board = UnitItemManager::Instance(); board && board->pan) board->pan->RestRogin();
   }
   GameBase::Instance()->Part = page;
   _page = std::max(_page, page);

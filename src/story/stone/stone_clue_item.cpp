@@ -78,6 +78,11 @@ void StoneClueItem::ChangeNormalState() {
   Frame->SetColor(framecolors[0]);
 }
 
+Rect StoneClueItem::Covers() const {
+  Rect covered = ClueItem::Covers().Union(Frame->node().WorldRect());
+  return NewObj ? covered.Union(NewObj->WorldRect()) : covered;
+}
+
 void StoneClueItem::OnDrak(Action action) {
   stoneType = StoneType::White;
   NewObj->SetActive(false);

@@ -35,6 +35,8 @@ class StoneClueItem : public ClueItem {
   void BtnOnClick() override;
   void ChangeSelectState() override;
   void ChangeNormalState() override;
+  // Its picture, which it selects by, stands inside its card.
+  Rect Covers() const override;
 
   void ToWhiteStone();
   // The glow goes out while a label hovers over the stone, and comes back.
