@@ -14,6 +14,7 @@
 #include "story/script/dialogues.h"
 #include "story/script/events_chapter2.h"
 #include "story/script/hints.h"
+#include "story/script/opening.h"
 #include "story/script/reports.h"
 #include "story/script/stone.h"
 
@@ -253,6 +254,12 @@ TEST(ScriptTest, EveryReportPageHasItsParts) {
 
 TEST(ScriptTest, EveryOtherMonologueHasItsNumberOfLines) {
   for (const Spoken& spoken : kOtherLines) EXPECT_EQ(spoken.lines.size(), spoken.count) << spoken.what;
+  // Typed whole, as one text: two lines with an empty one between, and four lines.
+  const std::vector<std::string> call = Split(script::kOpeningCall, '\n');
+  ASSERT_EQ(call.size(), 3u);
+  EXPECT_TRUE(call[1].empty());
+  EXPECT_FALSE(call[0].empty() || call[2].empty());
+  EXPECT_EQ(Split(script::kIntroCardWarning, '\n').size(), 4u);
 }
 
 }  // namespace
