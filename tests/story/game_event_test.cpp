@@ -1,13 +1,11 @@
 #include "shell/archive/archive_manager.h"
 #include "shell/state/game_line_manager.h"
-#include "story/stone/stone_clue_item.h"
 #include "story/story_test.h"
 
 namespace dravok {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 using GameEventTest = StoryTest;
@@ -128,23 +126,6 @@ TEST_F(GameEventTest, Chapter5EndsHoweverEarlyItsLastLabelGoes) {
     ASSERT_TRUE(Play("expect chapter 6\nexpect no card 7\nwait 5"));
     EXPECT_FALSE(TakeItemUI::Instance()->takeing);
   }
-}
-
-TEST_F(GameEventTest, TheWhiteStoneSaysAgainWhatTheFragmentsAreFor) {
-  SetBoard(4);
-  Story().WhiteEndEvent(3);
-  Wait(20);
-  HearOut();
-  ASSERT_EQ(Labels().size(), 11u);
-  auto& stone = dynamic_cast<StoneClueItem&>(*Board().FindClueUnit(kStoneCard));
-  stone.BtnOnClick();
-  Wait(3);
-  EXPECT_THAT(TakeItemUI::Instance()->TakeText->GetText(), HasSubstr("拖到石头上"));
-  // A tap while it speaks asks for nothing more.
-  stone.BtnOnClick();
-  HearOut();
-  Wait(1);
-  EXPECT_FALSE(TakeItemUI::Instance()->takeing);
 }
 
 }  // namespace

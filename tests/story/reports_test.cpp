@@ -8,6 +8,7 @@
 #include "shell/state/game_line_manager.h"
 #include "story/reports/report_answers.h"
 #include "story/reports/report_label_item.h"
+#include "story/reports/report_sign_item.h"
 #include "story/reports/white_report_item_ui.h"
 #include "story/story_test.h"
 
@@ -41,19 +42,41 @@ class ReportTest : public StoryTest {
     SkipPart();
   }
 
-  // The text stays on its sheet, and the labels off the text, off each other and 40 units and 40 pixels from the
-  // screen's edges.
+  // The text stays on its sheet, and the labels off each other and 40 units and 40 pixels from the screen's edges.
   static void ExpectTidyPage() {
     const Text& text = *Report().ContentText;
     EXPECT_LE(text.InkRect().Size().y, text.node().Size().y);
     const Vec2 room = screen::CanvasSize() / 2.f - std::max(40.f, 40 / screen::PixelsPerUnit());
-    std::vector<Rect> taken{text.node().WorldRect()};
+    std::vector<Rect> taken;
     for (const auto& [id, label] : Board().LabelItemsDic) {
       const Rect paper = label->SelectImg->node().WorldRect();
       EXPECT_LE(std::max(-paper.min.x, paper.max.x), room.x) << id;
       EXPECT_LE(std::max(-paper.min.y, paper.max.y), room.y) << id;
       for (const Rect& other : taken) EXPECT_FALSE(paper.Overlaps(other)) << id;
       taken.push_back(paper);
+    }
+  }
+
+  // The open question, its sign and its answers stand where the report's table puts them.
+  static void ExpectQuestionInPlace() {
+    const WhiteReportItemUI& report = Report();
+    const ReportPart part{report.ID, report.page, report.partindex};
+    const auto row = std::ranges::find(ReportQuestions(), part, &ReportQuestion::after);
+    ASSERT_NE(row, ReportQuestions().end());
+    const auto expect_at = [](const Node& node, Vec2 place) {
+      EXPECT_LT(Length(Vec2(node.LocalPosition()) - place), 0.01f) << node.name;
+    };
+    expect_at(report.signs.at(row->sign)->node(), row->sign_position);
+    EXPECT_EQ(report.nowmainitem->ID, row->labels.front());
+    expect_at(report.nowmainitem->node(), row->position);
+    // A column 228 units to the question's side, its answers 65 apart.
+    const float x = row->position.x + (row->side == ChooseDir::Right ? 228 : -228);
+    const std::vector<std::vector<float>> rows{{0}, {65, -65}, {65, 0, -65}};
+    ASSERT_EQ(report.nowChooseitems.size(), row->labels.size() - 1);
+    for (std::size_t i = 0; i < report.nowChooseitems.size(); ++i) {
+      EXPECT_EQ(report.nowChooseitems[i]->ID, row->labels.at(i + 1));
+      expect_at(report.nowChooseitems[i]->node(),
+                {x, row->position.y + rows.at(report.nowChooseitems.size() - 1).at(i)});
     }
   }
 };
@@ -65,7 +88,7 @@ class EveryReportTest : public ReportTest, public testing::WithParamInterface<st
   static int Number() { return std::get<0>(GetParam()); }
 };
 
-TEST_P(EveryReportTest, CanBeReadToItsEndOnTidyPagesAtTheLargestBoardSize) {
+TEST_P(EveryReportTest, AsksEachQuestionInItsPlaceOnTidyPagesAtTheLargestBoardSize) {
   SetBoard(2);
   Board().SetSize(3);
   ArchiveManager::NotSave = false;
@@ -80,6 +103,7 @@ TEST_P(EveryReportTest, CanBeReadToItsEndOnTidyPagesAtTheLargestBoardSize) {
       ASSERT_TRUE(Play("press 继续"));
       SkipPart();
     } else {
+      ExpectQuestionInPlace();
       Answer(Report().nowChooseitems.front()->ID);
     }
   }

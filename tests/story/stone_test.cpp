@@ -83,6 +83,20 @@ TEST_F(StoneTest, ItCannotBeOpenedWhileWhiteOrOnItsWayBack) {
   EXPECT_FALSE(Window().node().ActiveSelf());
 }
 
+// Chapter 5's fragments go into it by a drag, never by a tap.
+TEST_F(StoneTest, OutsideTheLastChapterATapOnTheWhiteStoneDoesNothing) {
+  for (const int chapter : {2, 5, 7}) {
+    SCOPED_TRACE(chapter);
+    SetBoard(chapter, {}, {4010});
+    const Handle<StoneClueItem> stone = Board().CreatWhiteStoneItem(7);
+    ASSERT_TRUE(Play("wait 1\nopen 7\nwait 0.1"));
+    EXPECT_FALSE(TakeItemUI::Instance()->takeing);
+    EXPECT_FALSE(Window().node().ActiveSelf());
+    EXPECT_EQ(stone->stoneType, StoneType::White);
+    EXPECT_THAT(Labels(), ElementsAre(4010));
+  }
+}
+
 TEST_F(StoneTest, ItComesOutOfThePoolDark) {
   SetBoard(5);
   const Handle<StoneClueItem> white = Board().CreatWhiteStoneItem(7);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/lifecycle.h"
-#include "engine/text/rich_text.h"
 #include "scenes/kit/kit.h"
 #include "scenes/story/monologue_bubble.h"
 #include "story/typing/take_item_ui.h"
@@ -63,36 +62,50 @@ TEST_F(TypingTest, FinishingEarlyCompletesAReplacementButNotAnAddition) {
 }
 
 TEST_F(TypingTest, ALineThatFallsBehindIsStillTypedToItsEnd) {
-  // Nine frames a character, instead of the 8.4 that the pause allows for: 200 of them outrun the rest after the line.
+  // Nine frames a character, instead of the 8.4 that its time allows: 200 of them outrun the half second after it.
   const std::string line(200, 'x');
   bubble_.Take({line, "下一行"}, nullptr, ColorType::White, 0.14f);
   Wait(30.1f);
   EXPECT_EQ(bubble_.TakeText->GetText(), line);
 }
 
-TEST_F(TypingTest, AMonologueTakesItsTimeAndRefusesAnother) {
+// Each line is given its characters, as written, times the speed, and half a second; the bubble closes half a second
+// after the last.
+TEST_F(TypingTest, AMonologueTakesTheTimeOfItsCharactersAtTheSpeedAskedFor) {
+  struct Case {
+    std::vector<std::string> lines;
+    float speed;
+    float seconds;
+  };
+  const float usual = bubble_.textTool->DefaultSpeed();
+  const std::vector<Case> cases{
+      {{"一二三四五", "六七八九十"}, 0.2f, 2 * (5 * 0.2f + 0.5f) + 0.5f},
+      {{"一二三四五六七八九十一二三四五六七八九十"}, 0.07f, 0.07f * 20 + 0.5f + 0.5f},
+      {{"一二三四五"}, 0, 5 * usual + 0.5f + 0.5f},
+      {{"雨\\n夜"}, 0.1f, 4 * 0.1f + 0.5f + 0.5f},  // The escape counts as the two characters that it is written in.
+      {{}, 0.1f, 0.5f},
+  };
+  for (const Case& spoken : cases) {
+    const std::string name = spoken.lines.empty() ? "no line" : spoken.lines.front();
+    notes_.clear();
+    ASSERT_TRUE(bubble_.Take(spoken.lines, Note("closed"), ColorType::White, spoken.speed)) << name;
+    Wait(spoken.seconds - 0.1f);
+    EXPECT_THAT(notes_, ElementsAre()) << name;
+    Wait(0.2f);
+    EXPECT_THAT(notes_, ElementsAre("closed")) << name;
+  }
+}
+
+TEST_F(TypingTest, AMonologueRefusesAnotherWhileItRuns) {
   ASSERT_TRUE(bubble_.Take({"一二三四五", "六七八九十"}, Note("first"), ColorType::White, 0.2f));
   EXPECT_FALSE(bubble_.Take({"插话"}, Note("refused"), ColorType::Drak, 0));
   EXPECT_EQ(bubble_.TakeText->GetColor(), kWhite);
-  Wait(4.6f);
+  Wait(2.6f);
   EXPECT_EQ(bubble_.TakeText->GetText(), "六七八九十");
   EXPECT_FALSE(Pick(bubble_.node().WorldRect().Center()));
-  EXPECT_THAT(notes_, ElementsAre());
-  Wait(0.4f);
-  EXPECT_THAT(notes_, ElementsAre("first"));
   Wait(3);
   EXPECT_THAT(notes_, ElementsAre("first"));
   EXPECT_EQ(bubble_.ItemCavas->Alpha(), 0);
-}
-
-TEST_F(TypingTest, NoMonologueTypesFasterThanTheBubblesPace) {
-  bubble_.Take({"一二三四五六七八九十"}, Note("read"), ColorType::White, 0.07f);
-  Wait(1);
-  EXPECT_LT(rich_text::Length(bubble_.TakeText->GetText()), 10);
-  Wait(1.7f);
-  EXPECT_THAT(notes_, ElementsAre()) << "at the pace asked for, it would have closed";
-  Wait(0.5f);
-  EXPECT_THAT(notes_, ElementsAre("read"));
 }
 
 TEST_F(TypingTest, WaitingMonologuesRunOnceAndInTurnAfterOneThatAnActionStarts) {

@@ -15,8 +15,12 @@ using namespace kit;
 
 constexpr Vec2 kSheetSize{840, 900};
 constexpr float kSheetMargin = 56;
-// As large as the longest answer can be and still fit beside its question.
-constexpr float kLabelScale = 1.17f;
+// The questions of a report hang over the top of its sheet, below the heading, and pin themselves down its left side:
+// the text begins below the first of them, and keeps to the right of a ruled margin where those pins stand.
+constexpr float kRuledMargin = 96;
+constexpr float kTextTop = 300;
+// As large as the labels can be while every answer stands well inside the screen, where the reports place them.
+constexpr float kLabelScale = 1.1f;
 // Of a sign: waiting, selected, answered.
 constexpr std::array kSignColors{theme::kThread, theme::kAccent, theme::kFound};
 
@@ -37,9 +41,13 @@ void BuildSheet(WhiteReportItemUI& report) {
   AddPicture(sheet, "Watermark", At(anchor::kBottomRight, {-24, 36}, {190, 190}), "Pictures/stone",
              kWhite.WithAlpha(0.1f));
 
+  const float ruled = kRuledMargin - kSheetMargin;
+  AddShape(sheet, "Margin", At(anchor::kTopLeft, {kRuledMargin - 22, -136}, {2, kSheetSize.y - 136 - 84}),
+           theme::kThread.WithAlpha(0.35f));
   report.ContentText =
-      AddText(sheet, "Content", row(-160, 700), theme::kDocument.In(theme::kInk).Sized(29), "", anchor::kTopLeft);
-  report.font_line_height = 1.85f;
+      AddText(sheet, "Content", At(anchor::kTop, {ruled / 2, -kTextTop}, {width - ruled, kSheetSize.y - kTextTop - 40}),
+              theme::kDocument.In(theme::kInk).Sized(29), "", anchor::kTopLeft);
+  report.font_line_height = 1.6f;
   // Printed at the foot of the form, clear of the monologue bubble below the sheet.
   report.AnswerHint = AddText(sheet, "AnswerHint", At(anchor::kBottom, {0, 30}, {width, 36}),
                               theme::kCaption.In(theme::kPencil), script::kReportAnswerHint, anchor::kLeft)
@@ -84,8 +92,6 @@ WhiteReportItemUI& BuildReportWindow(Node& layer) {
   report.LineLayer->Add<CanvasGroup>().catches_pointer = false;
   for (Handle<ReportSignItem>& sign : report.signs) sign = BuildSign(root);
   report.LabelLayer = AddBox(root, "Labels", Whole()).SetScale(kLabelScale);
-  report.sign_margin = kSheetSize.x / 2 - kSheetMargin / 2;
-  report.question_margin = (kSheetSize.x / 2 + 130) / kLabelScale;
   return report;
 }
 

@@ -115,10 +115,14 @@ void EndUI::PlayUnused(UnusedAnimation animation) {
   tween::Kill(&OneStone->node());
   OneStone->SetAlpha(0);
   OneStone->node().SetLocalPosition(Vec2{0, 0}).SetScale(1);
+  for (const auto& panel : {MakealistCanva, TitleCanvas}) {
+    tween::Kill(panel.Get());
+    panel->SetAlpha(0);
+  }
   // In the order of `UnusedAnimation`.
   static constexpr std::array kUnused{&EndUI::StonesDoIeTTT2, &EndUI::StonesDoIe2, &EndUI::StonesDoIe3,
                                       &EndUI::StonesDoIe4};
-  StartSequence((this->*kUnused.at(static_cast<std::size_t>(animation)))());
+  StartSequence(ThenCredits((this->*kUnused.at(static_cast<std::size_t>(animation)))()));
 }
 
 // The credits, and then the title: only now does the ending count as reached, and it is saved at once, since a player

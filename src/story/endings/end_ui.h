@@ -40,8 +40,8 @@ class EndUI : public Component {
   void StartEnd();
   void StartEnd2() {}
 
-  // No ending uses these four, and they leave the credits out, so that they can be watched one after another. The
-  // stones start from where the screen has them at first.
+  // No ending uses these four. Each ends with the credits and the title, as every animation does; the stones, the
+  // credits and the title start from where the screen has them at first, so that one may follow another.
   enum class UnusedAnimation { kRowOutAtOnce, kBrief, kDarts, kPasses };
   void PlayUnused(UnusedAnimation animation);
 

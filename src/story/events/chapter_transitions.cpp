@@ -98,11 +98,6 @@ void GameEvent::OnCheckPart5() {
   TakeItemUI::Instance()->TakeWhenFree(script::kChapter5Complete, to_chapter6, ColorType::White, 0.07f);
 }
 
-void GameEvent::RemindOfPart5() {
-  if (UnitItemManager::Instance()->LabelItemsDic.empty()) return;
-  TakeItemUI::Instance()->Take(script::kChapter5Opening, {}, ColorType::White, 0.07f);
-}
-
 std::vector<Handle<LabelItem>> GameEvent::Fragments() const {
   std::vector<Handle<LabelItem>> on_board = currentlabellist;
   std::erase_if(on_board, [](const Handle<LabelItem>& label) { return !label || label->ID == 0; });

@@ -67,9 +67,6 @@ class GameEvent : public Singleton<GameEvent> {
   Sequence DelayEvent3();
   // Ends chapter 5 if no label is left.
   void OnCheckPart5();
-  // Says again, at a tap on the white stone, what the fragments left on the board are for: the line comes once, and
-  // the threads that follow it look as if nothing were left to do.
-  void RemindOfPart5();
   // What follows white report `id`.
   void WhiteEndEvent(int id);
   // The close of the last chapter: the ending that the player's sanity has earned.

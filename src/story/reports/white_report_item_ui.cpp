@@ -11,7 +11,6 @@
 #include "shell/archive/archive_manager.h"
 #include "shell/state/game_manager.h"
 #include "story/events/game_event.h"
-#include "story/reports/answer_column.h"
 #include "story/reports/report_answers.h"
 #include "story/reports/report_label_item.h"
 #include "story/reports/report_sign_item.h"
@@ -26,11 +25,8 @@ constexpr int kLastReport = 5;
 constexpr ReportPart kFirstQuestion{1, 0, 0};
 // From a question to its column of answers, and from the column's middle to its ends.
 constexpr float kAnswerOffsetX = 228, kAnswerOffsetY = 65;
-
-// `position`, moved out to the margin on the side of `sense` if it lies further in.
-Vec2 InMargin(Vec2 position, float sense, float margin) {
-  return {sense * std::max(sense * position.x, margin), position.y};
-}
+// Between a question and an answer, in the label layer's units.
+constexpr float kAnswerGap = 12;
 
 }  // namespace
 
@@ -86,9 +82,8 @@ void WhiteReportItemUI::TakeEnd() {
 void WhiteReportItemUI::CreateSign(int index, Vec2 signpos, const std::vector<int>& labelid, Vec2 labelborn,
                                    ChooseDir dir) {
   const float sense = dir == ChooseDir::Right ? 1 : -1;
-  labelborn = InMargin(labelborn, sense, question_margin);
   const Handle<ReportSignItem> sign = signs.at(index);
-  sign->node().SetActive(true).SetLocalPosition(InMargin(signpos, sense, sign_margin));
+  sign->node().SetActive(true).SetLocalPosition(signpos);
   sign->ChangeNormalState();  // It may have served an earlier question of this page.
 
   nowmainitem = CreateLabel(labelid.front(), labelborn);
@@ -97,20 +92,26 @@ void WhiteReportItemUI::CreateSign(int index, Vec2 signpos, const std::vector<in
 
   const std::vector<int> answers(labelid.begin() + 1, labelid.end());
   const Vec2 column = labelborn + Vec2{sense * kAnswerOffsetX, 0};
-  const Action grown = Owned(this, [this, answers, column, sense] { CreateAnswers(answers, column, sense); });
+  const Action grown = Owned(this, [this, answers, column] { CreateAnswers(answers, column); });
   LineUnitManager::Instance()->CreatLineUnit(nowmainitem, sign, grown, true);
   Line& line = *nowmainitem->m_line.back();
   line.node().SetParent(LineLayer);
   line.DrawLine();
 }
 
-void WhiteReportItemUI::CreateAnswers(const std::vector<int>& ids, Vec2 column, float sense) {
+void WhiteReportItemUI::CreateAnswers(const std::vector<int>& ids, Vec2 column) {
+  // The question's paper, and what the column leaves to an answer beside it, in the layer's units.
+  const float question_half = nowmainitem->BackRect->Size().x * nowmainitem->node().Scale().x / 2;
+  const float room = 2 * (kAnswerOffsetX - question_half - kAnswerGap);
   const int gaps = static_cast<int>(ids.size()) - 1;
   for (int i = 0; i <= gaps; ++i) {
     const float y = gaps == 0 ? 0 : Lerp(kAnswerOffsetY, -kAnswerOffsetY, static_cast<float>(i) / gaps);
-    nowChooseitems.push_back(CreateLabel(ids[i], column + Vec2{0, y}));
+    const Handle<ReportLabelItem> answer = CreateLabel(ids[i], column + Vec2{0, y});
+    // An answer too long for that room takes two rows, where it stands.
+    const float scale = answer->node().Scale().x;
+    if (answer->BackRect->Size().x * scale > room) answer->WrapTitle(room / scale);
+    nowChooseitems.push_back(answer);
   }
-  FitAnswerColumn(*nowmainitem, nowChooseitems, sense);
   AnswerHint->SetActive(true);
 }
 

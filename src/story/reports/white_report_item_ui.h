@@ -32,9 +32,6 @@ class WhiteReportItemUI : public WhiteItemUIBase {
   // however far it has been panned.
   Handle<Node> LabelLayer;
   Handle<Node> LineLayer;
-  // How far from the sheet's middle a sign and a question stand at the least, to keep clear of the text.
-  float sign_margin = 0;
-  float question_margin = 0;
   // A single-spaced row of the text, as a multiple of its font size.
   float font_line_height = 1;
 
@@ -71,7 +68,7 @@ class WhiteReportItemUI : public WhiteItemUIBase {
   void DoTake();
   void TakeEnd();
   void CreateSign(int index, Vec2 signpos, const std::vector<int>& labelid, Vec2 labelborn, ChooseDir dir);
-  void CreateAnswers(const std::vector<int>& ids, Vec2 column, float sense);
+  void CreateAnswers(const std::vector<int>& ids, Vec2 column);
   Handle<ReportLabelItem> CreateLabel(int id, Vec2 position);
   void EndPage();
   void OpenNext();

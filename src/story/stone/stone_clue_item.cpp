@@ -9,7 +9,6 @@
 #include "framework/camera/camera_control.h"
 #include "framework/debug/debug_ex.h"
 #include "shell/host/game_base.h"
-#include "story/events/game_event.h"
 #include "story/events/story_cards.h"
 #include "story/script/stone.h"
 #include "story/typing/take_item_ui.h"
@@ -31,8 +30,6 @@ const std::array kStoneChapters{
 };
 
 constexpr int kLastChapter = 8;
-// The chapter whose thoughts are dragged onto the white stone.
-constexpr int kFragmentsChapter = 5;
 
 constexpr char kGlow[] = "_Glow";
 constexpr char kFadeAmount[] = "_FadeAmount";
@@ -62,8 +59,6 @@ void StoneClueItem::BtnOnClick() {
     UnitUIManager::Instance()->OpenTheEndChooseUI(1);
   } else if (stoneType == StoneType::Black) {
     ClueItem::BtnOnClick();
-  } else if (GameBase::Instance()->Part == kFragmentsChapter) {
-    GameEvent::Instance()->RemindOfPart5();
   }
 }
 

@@ -1,10 +1,9 @@
 #include "story/typing/take_item_ui.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/node.h"
-#include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
 #include "engine/time/tween.h"
 #include "story/typing/text_tool.h"
 
@@ -12,8 +11,7 @@ namespace dravok {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
-// A whole line rests this long: the typing runs a little ahead of a slow reader, who needs the time to catch up.
-constexpr float kLineRestSeconds = 1.2f;
+// After each line, and once more before the bubble closes.
 constexpr float kPauseSeconds = 0.5f;
 
 }  // namespace
@@ -22,9 +20,7 @@ bool TakeItemUI::Take(const std::vector<std::string>& content, Action action, Co
   if (takeing) return false;
   SetColorType(colorType);
   tween::ShowAndFade(ItemCavas, kFadeSeconds);
-  // The story may ask for a quicker pace than the bubble's, which is a slow reader's: its lines carry it on, and go
-  // for good, so none is typed faster than they can be read.
-  takeIe = StartSequence(StartTake(content, std::max(speed, textTool->DefaultSpeed())));
+  takeIe = StartSequence(StartTake(content, speed));
   backaction = std::move(action);
   takeing = true;
   return true;
@@ -39,11 +35,12 @@ Sequence TakeItemUI::StartTake(std::vector<std::string> content, float speed) {
   for (const std::string& line : content) {
     TakeText->SetText("");
     textTool->StartTyp(line, nullptr, true, speed);
-    co_await Seconds{textTool->typeTimer * static_cast<float>(rich_text::Length(line)) + kLineRestSeconds};
+    // The line is given the time of its characters as written, escapes and tags among them.
+    co_await Seconds{textTool->typeTimer * static_cast<float>(utf8::Length(line)) + kPauseSeconds};
     // Each character takes whole frames, so a slow device falls behind; the line must still be read to its end.
     if (!textTool->Typing()) continue;
     while (textTool->Typing()) co_await NextFrame{};
-    co_await Seconds{kLineRestSeconds};
+    co_await Seconds{kPauseSeconds};
   }
   co_await Seconds{kPauseSeconds};
   CloseTake();
