@@ -4,10 +4,6 @@
 
 namespace dravok {
 
-void DialCard::OnDragBegin() {
-  for (const Handle<ItemUnit>& unit : m_units) unit->UpdateLine(true);
-}
-
 void DialCard::OnDrag() {
   for (const Handle<ItemUnit>& unit : m_units) {
     PlaceHand(unit, (unit->node().LocalPosition() - node().LocalPosition()) * 0.5f, trail_seconds_);
@@ -15,7 +11,6 @@ void DialCard::OnDrag() {
 }
 
 void DialCard::MoveTo(Vec3 target, Action action) {
-  OnDragBegin();
   tween::MoveLocal(node(), target, 1)
       .OnStep(this, [this] { OnDrag(); })
       .OnComplete(this, [this] { OnDragEnd(); })

@@ -13,20 +13,11 @@
 #include "shell/state/game_manager.h"
 
 namespace dravok {
-namespace {
-
-// Moves a unit with its lines.
-Tween Carry(ItemUnit& unit, Vec3 to, float seconds) {
-  unit.UpdateLine(true);
-  return tween::MoveLocal(unit.node(), to, seconds);
-}
-
-}  // namespace
 
 void UnitItemManager::MoveToTargetAndDestory(ItemUnitType type, Units items, Handle<ItemUnit> target) {
   for (const auto& [id, unit] : items) {
     unit->OnDrak(nullptr);
-    Carry(*unit, target->node().LocalPosition(), 1).OnComplete(this, [this, type, target] {
+    tween::MoveLocal(unit->node(), target->node().LocalPosition(), 1).OnComplete(this, [this, type, target] {
       type == ItemUnitType::Label ? DestroyAllLabelItem() : DestroyAllClueItem();
       if (target) target->OnDrak(nullptr);
     });
@@ -36,7 +27,7 @@ void UnitItemManager::MoveToTargetAndDestory(ItemUnitType type, Units items, Han
 void UnitItemManager::MoveToTargetAndDestory(Handle<ItemUnit> item, Handle<ItemUnit> target, Action action) {
   item->OnDrak(nullptr);
   target->OnDrak(nullptr);
-  Carry(*item, target->node().LocalPosition(), 0.6f).OnComplete(this, [this, item, target, action] {
+  tween::MoveLocal(item->node(), target->node().LocalPosition(), 0.6f).OnComplete(this, [this, item, target, action] {
     DestroyUnit(item);
     DestroyUnit(target);
     if (action) action();
@@ -45,8 +36,8 @@ void UnitItemManager::MoveToTargetAndDestory(Handle<ItemUnit> item, Handle<ItemU
 
 void UnitItemManager::CreatLabelItemHaveAm(int id, Handle<ItemUnit> item1, Handle<ItemUnit> item2) {
   const Vec3 middle = (item1->node().LocalPosition() + item2->node().LocalPosition()) * 0.5f;
-  Carry(*item1, middle, 0.3f);
-  Carry(*item2, middle, 0.3f).OnComplete(this, [this, id, item1, item2, middle] {
+  tween::MoveLocal(item1->node(), middle, 0.3f);
+  tween::MoveLocal(item2->node(), middle, 0.3f).OnComplete(this, [this, id, item1, item2, middle] {
     DestroyUnit(item1);
     DestroyUnit(item2);
     if (!HasLabel(id)) LayLabel(id, middle, Laying::kNearest, "", true);
@@ -101,7 +92,7 @@ void UnitItemManager::ResetItemPostions() {
       // board size carries the outer slots off the screen.
       const bool lost = !in_reach.Contains(Vec2(unit->BornPostion * UnitItemParent->Scale()));
       if (lost) Rehouse(*unit);
-      Carry(*unit, unit->BornPostion, 0.25f).OnComplete(unit, [unit] { unit->UpdateLine(false); });
+      tween::MoveLocal(unit->node(), unit->BornPostion, 0.25f);
     }
   }
 }

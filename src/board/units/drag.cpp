@@ -53,7 +53,6 @@ void Drag::DragBegan(const PointerEvent& event) {
   ModifyNodeImageRaycast(false);
   node().BringToFront();
   offset = Vec2(node().WorldPosition()) - event.position;
-  SetUpdateLine(true);
   if (m_itemunit) m_itemunit->OnDragBegin();
 }
 
@@ -97,7 +96,6 @@ void Drag::EndDrag(Vec2 pos) {
 void Drag::Recycle() {
   dragging_ = false;
   EndHover();
-  SetUpdateLine(false);
   ModifyNodeImageRaycast(true);
 }
 
@@ -122,12 +120,11 @@ Handle<StoneClueItem> Drag::HoveredStone() const {
 
 // A unit pushed towards an edge stops short of it, and of the buttons, so that the player can still reach it.
 void Drag::Bounce(Handle<Drag> active) {
-  active->SetUpdateLine(true);
   Vec3 to = node().LocalPosition() + CalcBounceDestPos(node(), active->node());
   if (const auto board = UnitItemManager::Instance(); board && active->m_itemunit) {
     to = board->KeptInView(*active->m_itemunit, to);
   }
-  tween::MoveLocal(active->node(), to, 0.3f).OnComplete(active, [active] { active->SetUpdateLine(false); });
+  tween::MoveLocal(active->node(), to, 0.3f);
 }
 
 Vec3 Drag::CalcBounceDestPos(Handle<Node> rt1, Handle<Node> rt2) {
@@ -139,10 +136,6 @@ Vec3 Drag::CalcBounceDestPos(Handle<Node> rt1, Handle<Node> rt2) {
   const float reach = measured ? SizeOnBoard(*rt1).y / 2 : 0;
   const Vec3 push = direction * distance;
   return {push.x, std::clamp(push.y, -reach, reach), push.z};
-}
-
-void Drag::SetUpdateLine(bool update) {
-  for (const Handle<Line>& line : m_line) line->ConnetIng = update;
 }
 
 void Drag::UpdateLineFrame() {

@@ -38,7 +38,6 @@ class Drag : public Component, public DragHandler {
   // Where `rt2` is pushed to, from `rt1`.
   static Vec3 CalcBounceDestPos(Handle<Node> rt1, Handle<Node> rt2);
 
-  void SetUpdateLine(bool update);
   void UpdateLineFrame();
   void ModifyNodeImageRaycast(bool isOpen);
   // Gives up a drag that is under way.

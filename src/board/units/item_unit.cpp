@@ -70,10 +70,6 @@ bool ItemUnit::Contain(Handle<ItemUnit> unit) const { return std::ranges::count(
 
 bool ItemUnit::IsExceed() const { return LIMITCONTENT != 0 && std::ssize(m_units) > LIMITCONTENT; }
 
-void ItemUnit::UpdateLine(bool openfollow) {
-  if (drag) drag->SetUpdateLine(openfollow);
-}
-
 std::vector<int> ItemUnit::Getm_unitIds() const {
   std::vector<int> ids;
   for (const Handle<ItemUnit>& unit : m_units) ids.push_back(unit->ID);

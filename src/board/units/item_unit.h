@@ -63,7 +63,6 @@ class ItemUnit : public Component {
   bool Contain(Handle<ItemUnit> unit) const;
   bool IsExceed() const;
   void SetAcquireBorn(int index) { AcquireBorn = index; }
-  void UpdateLine(bool openfollow);
   // No link hook runs, at either end.
   void RemoveAllLine();
   std::vector<int> Getm_unitIds() const;

@@ -79,7 +79,6 @@ class LabelItem : public ItemUnit, public IPoolable {
   void RefreshBackImg();
   void OpenNewLable();
   void CloseNewLable();
-  void SetLineUpdate(bool state) { UpdateLine(state); }
   void UpdateLineFrame();
   void SetHaveNew(bool have) { havanew = have; }
   bool IsKeyPassModel() const { return isKeypass; }
