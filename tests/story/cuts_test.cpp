@@ -1,5 +1,4 @@
 #include "board/drag_back_ground.h"
-#include "framework/screens/curtain.h"
 #include "scenes/story/slide_show.h"
 #include "shell/archive/archive_manager.h"
 #include "shell/dialog/pop_window_ui.h"
@@ -7,6 +6,7 @@
 #include "shell/state/game_line_manager.h"
 #include "story/cuts/cg_ui.h"
 #include "story/cuts/choose_ui.h"
+#include "story/cuts/curtain.h"
 #include "story/cuts/cut_ui.h"
 #include "story/cuts/page_cut.h"
 #include "story/cuts/page_cut_ui.h"

@@ -20,8 +20,6 @@ class Drag : public Component, public DragHandler {
   static constexpr std::string_view kUnitTag = "Item";
   static constexpr std::string_view kStoneTag = "Clue";
   static constexpr float bounceDistance = 170;
-  // A unit's node is this many times as large as its face, so that the push of a drop leaves the two side by side.
-  static constexpr float kElbowRoom = 2.1f;
 
   // The tagged node that the pointer hovers over.
   Handle<Node> currentObj;

@@ -16,6 +16,8 @@ class Line;
 class ItemUnit : public Component {
  public:
   static constexpr int kNoSlot = 1000;
+  // A unit's node is this many times as large as its face, so that the push of a drop leaves the two side by side.
+  static constexpr float kElbowRoom = 2.1f;
 
   // Where lines attach.
   Handle<Node> LinePoint;

@@ -101,7 +101,7 @@ void LabelItem::OnRefresh() {
   const Vec2 size = BackRect->Size();
   if (ShadowRect) ShadowRect->SetSize(size);
   BtnRect->SetSize(size);
-  node().SetSize(size * Drag::kElbowRoom);
+  node().SetSize(size * kElbowRoom);
   if (NewObj) NewObj->SetLocalPosition(Vec2(-0.5f * size.x, kNewMarkY));
 }
 
