@@ -48,7 +48,6 @@ class ClueItem : public ItemUnit {
   const TaskCfg* task = nullptr;
   int nowstate = kUnlinked;
   std::vector<Handle<LabelItem>> labelitems;
-  int Event = 0;
   int Type = card_type::kPlain;
   Handle<Text> Icontext;
   // By `ClueType`.

@@ -55,7 +55,6 @@ class LabelItem : public ItemUnit, public IPoolable {
   void OnCreat() override;
   void OnRefresh() override;
   void Recycle() override;
-  void OnLineCreate(Handle<ItemUnit> item) override;
   void OnLineDestory(Handle<ItemUnit> item) override;
   void OnDrak(Action action) override;
   void OnUsual(Action action) override;
