@@ -43,6 +43,10 @@ constexpr float kSharp = 512, kCoarse = 30, kHalfFaded = 0.5f;
 
 }  // namespace
 
+Handle<StoneClueItem> StoneClueItem::OnBoard() {
+  return UnitItemManager::Instance()->FindClueUnit(kStoneCard).As<StoneClueItem>();
+}
+
 void StoneClueItem::Init(int id, bool isthink) {
   ClueItem::Init(id, isthink);
   stoneType = StoneType::Black;

@@ -25,6 +25,9 @@ class StoneClueItem : public ClueItem {
   StoneType stoneType = StoneType::Black;
   bool donttouch = false;
 
+  // The stone that is on the board; empty while there is none.
+  static Handle<StoneClueItem> OnBoard();
+
   void Init(int id, bool isthink) override;
   // Turns white, running the chapter's event on the way.
   void OnDrak(Action action) override;
