@@ -72,9 +72,7 @@ void ClueItem::OnRefresh() {
   ShowSign(Complete());
 }
 
-void ClueItem::Recycle() {
-  if (std::exchange(leaving_, true)) return;
-  ItemUnit::Recycle();
+void ClueItem::Leave() {
   // Ends a fade-in that is still under way.
   tween::Kill(canvasGroup.Get());
   tween::Fade(canvasGroup, 0, 0.5f).OnComplete(this, [this] { ReturnToPool(); });

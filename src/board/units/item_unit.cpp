@@ -19,6 +19,7 @@ void ItemUnit::OnCreat() {
 }
 
 void ItemUnit::Recycle() {
+  if (std::exchange(leaving_, true)) return;
   if (drag) drag->Recycle();
   RemoveAllLine();
   m_units.clear();
@@ -26,6 +27,7 @@ void ItemUnit::Recycle() {
   // Or the next tap would draw a line to a unit that is gone.
   const auto board = UnitItemManager::Instance();
   if (board && board->LastItemUnit == this) board->CanelAllItemUnit();
+  Leave();
 }
 
 void ItemUnit::SetLine(Handle<Line> line) {

@@ -41,8 +41,9 @@ class ItemUnit : public Component {
   virtual void Init(int id, bool /*isthink*/) { ID = id; }
   virtual void OnCreat();
   virtual void OnRefresh() {}
-  // Drops every link and the selection. The kinds then take the unit off the board.
-  virtual void Recycle();
+  // Drops every link and the selection, and has the kind take the unit off the board in `Leave`: once, until the unit
+  // is made again.
+  void Recycle();
 
   virtual void OnDrag() {}
   virtual void OnDragBegin() {}
@@ -76,6 +77,8 @@ class ItemUnit : public Component {
 
  protected:
   void Created() override;
+  // The kind's part of a recycle, after the links have gone: a fade, the pool, its spawn slot.
+  virtual void Leave() {}
   // Takes `line`, and the unit at its other end, out of this unit's lists.
   virtual void Forget(Handle<Line> line);
 

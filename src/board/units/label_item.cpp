@@ -53,9 +53,7 @@ void LabelItem::OnCreat() {
   if (havanew) OpenNewLable();
 }
 
-void LabelItem::Recycle() {
-  if (std::exchange(leaving_, true)) return;
-  ItemUnit::Recycle();
+void LabelItem::Leave() {
   change_.Kill();
   coming_id_.reset();
   ChangeNormalState();

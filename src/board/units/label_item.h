@@ -54,7 +54,6 @@ class LabelItem : public ItemUnit, public IPoolable {
   void Init(int id, bool isthink) override;
   void OnCreat() override;
   void OnRefresh() override;
-  void Recycle() override;
   void OnLineDestory(Handle<ItemUnit> item) override;
   void OnDrak(Action action) override;
   void OnUsual(Action action) override;
@@ -84,6 +83,7 @@ class LabelItem : public ItemUnit, public IPoolable {
 
  protected:
   void Created() override;
+  void Leave() override;
 
  private:
   void TakeComingID();

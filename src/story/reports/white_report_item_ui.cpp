@@ -89,7 +89,9 @@ void WhiteReportItemUI::CreateSign(int index, Vec2 signpos, const std::vector<in
   labelborn = InMargin(labelborn, sense, question_margin);
   const Handle<ReportSignItem> sign = signs.at(index);
   sign->node().SetActive(true).SetLocalPosition(InMargin(signpos, sense, sign_margin));
-  sign->ChangeNormalState();  // It may have served an earlier question of this page.
+  // It may have served an earlier question of this page, or an earlier report.
+  sign->OnCreat();
+  sign->ChangeNormalState();
 
   nowmainitem = CreateLabel(labelid.front(), labelborn);
   nowmainitem->OpenSign(false);

@@ -152,9 +152,9 @@ void StoneClueItem::DoEvent() {
   TakeItemUI::Instance()->TakeWhenFree(row->lines, open_report, ColorType::Drak, 0.09f);
 }
 
-void StoneClueItem::Recycle() {
+void StoneClueItem::Leave() {
   UnitItemManager::Instance()->ClueItemsDic.erase(kStoneCard);
-  ClueItem::Recycle();
+  ClueItem::Leave();
   donttouch = false;
 }
 

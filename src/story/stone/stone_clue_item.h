@@ -33,7 +33,6 @@ class StoneClueItem : public ClueItem {
   void OnDrak(Action action) override;
   // Turns dark again.
   void OnUsual(Action action) override;
-  void Recycle() override;
   void OnReycleEnd() override;
   void BtnOnClick() override;
   void ChangeSelectState() override;
@@ -46,6 +45,7 @@ class StoneClueItem : public ClueItem {
   void DoEvent();
 
  private:
+  void Leave() override;
   Tween ShowCaption();
 
   // Every label that flies into the stone turns it white anew, but it speaks once.
