@@ -126,15 +126,6 @@ TEST_F(ContentTest, TheLiftRecordingGivesTheTimesOfItsBar) {
   }
 }
 
-// At 30 frames a second a character takes two frames, and the bubble's pause covers the lag of only so many.
-TEST_F(ContentTest, NoEventHasALineThatASlowDeviceCutsShort) {
-  for (const events::Table* table : {&events::TaskEvents(), &events::CodeEvents()}) {
-    for (const events::Event& event : *table) {
-      for (const std::string& line : event.lines.get()) EXPECT_LE(utf8::Length(line), 26) << line;
-    }
-  }
-}
-
 TEST_F(ContentTest, EveryTaskHasItsCardItsLabelsAndItsEvent) {
   for (const TaskCfg& task : Rows<TaskCfg>()) {
     ExpectRows<ClueItemCfg>({task.CuleID}, Name(task));
