@@ -15,6 +15,7 @@
 #include "engine/text/utf8.h"
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
+#include "story/cuts/interludes.h"
 #include "story/events/event_table.h"
 #include "story/memory/memory_swaps.h"
 #include "story/reports/report_questions.h"
@@ -74,6 +75,13 @@ void ExpectRows(const Ids& ids, const std::string& named_by) {
   }
 }
 
+void ExpectRowsOf(const events::Steps& steps, const std::string& named_by) {
+  for (const events::Step& step : steps) {
+    ExpectRows<ClueItemCfg>(step.cards, named_by);
+    ExpectRows<LabelItemCfg>(step.labels, named_by);
+  }
+}
+
 void ExpectRecordsOnPage(const Ids& ids, int page, const std::string& named_by) {
   for (const int id : ids) {
     const ChatCfg* record = ConfigManager::GetConfigByID<ChatCfg>(id);
@@ -94,12 +102,11 @@ TEST_F(ContentTest, WhatTheCodeNamesHasARow) {
       const std::string name = fmt::format("event {}", event.id);
       EXPECT_EQ(events::Find(*table, event.id), &event) << name << " is listed twice";
       EXPECT_FALSE(event.lines.get().empty()) << name;
-      for (const events::Step& step : event.steps) {
-        ExpectRows<ClueItemCfg>(step.cards, name);
-        ExpectRows<LabelItemCfg>(step.labels, name);
-      }
+      ExpectRowsOf(event.steps, name);
     }
   }
+  for (const auto& [id, narration] : Interludes()) ExpectRowsOf(narration.end, fmt::format("interlude {}", id));
+  for (const auto& [id, steps] : DialogueEnds()) ExpectRowsOf(steps, fmt::format("the end of dialogue {}", id));
   for (int chapter = 1; chapter <= 8; ++chapter) {
     for (const auto [shallow, deep] : MemoryPairs(chapter, false)) ExpectRows<ClueItemCfg>({shallow, deep}, "memory");
   }
