@@ -197,7 +197,7 @@ TEST_F(Dragging, LinesStayAttachedThroughDragPanZoomAndReset) {
 }
 
 // The planes that hold the cards, the labels and the threads may each move alone, and the thread follows every kind of
-// move, while it is new and after a drag has set it at rest.
+// move, while it is new and after a drag.
 TEST_F(Dragging, LinesFollowWhatMovesThePlanesThatHoldThem) {
   const auto card = Card(kLetter, {-400, 0, 0});
   const auto label = Label(201, {400, 0, 0});
@@ -210,7 +210,6 @@ TEST_F(Dragging, LinesFollowWhatMovesThePlanesThatHoldThem) {
 
   for (const bool dragged : {false, true}) {
     if (dragged) Drag(Where(label), Where(label) + Vec2(0, 150));
-    ASSERT_EQ(line.ConnetIng, !dragged);
     const std::vector<std::pair<std::string, std::function<void()>>> moves{
         {"cards shifted", [&] { cards.SetAnchoredPosition(cards.AnchoredPosition() + Vec2(30, 40)); }},
         {"cards turned", [&] { cards.SetRotation(cards.Rotation() + 10); }},

@@ -5,6 +5,8 @@
 #include <random>
 #include <tuple>
 
+#include "board/units/clue_key_item.h"
+#include "board/units/clue_schedule_item.h"
 #include "board_test.h"
 #include "engine/app/screen.h"
 #include "scenes/kit/kit.h"
@@ -239,6 +241,21 @@ TEST_F(Registry, ASlotIsTakenWhileCoveredOrUntilItsUnitHasFaded) {
   for (const int id : {1, 2}) EXPECT_FALSE(Face(third).Overlaps(Face(board->FindClueUnit(id)))) << id;
   EXPECT_EQ(Card(kPlain)->AcquireBorn, 1);
   EXPECT_THAT(board->AlreadyClueBorns, ElementsAre(2, 1));
+}
+
+// A recycle starts once, for every kind: a unit that is leaving is passed over by whatever lays or counts units.
+TEST_F(Registry, EveryKindOfUnitLeavesOnceRecycled) {
+  const std::pair<std::string, Handle<ItemUnit>> units[] = {
+      {"card", Card(kPlain)},
+      {"label", Label(201)},
+      {"key card", board->CreatClueKeyItem(900, "C338", "", kFreeSlot)},
+      {"progress card", board->CreatClueScheduleItem(kFreeSlot)},
+  };
+  for (const auto& [kind, unit] : units) {
+    ASSERT_FALSE(unit->Leaving()) << kind;
+    unit->Recycle();
+    EXPECT_TRUE(unit->Leaving()) << kind;
+  }
 }
 
 TEST_F(Registry, ClearingSparesWhatIsNamedAndLeavesNothingElse) {

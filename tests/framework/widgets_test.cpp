@@ -7,6 +7,7 @@
 #include "framework/widgets/base_grid_handler.h"
 #include "framework/widgets/bezier_curve_point_renderer.h"
 #include "framework/widgets/button_extension.h"
+#include "framework/widgets/hover_growth.h"
 
 namespace dravok {
 namespace {
@@ -97,6 +98,31 @@ TEST_F(WidgetTest, TheFrameRateShowsAfterAFullSecond) {
   EXPECT_EQ(label->GetText(), "帧率（FPS） : 0.00");
   Wait(0.2f);
   EXPECT_EQ(label->GetText(), "帧率（FPS） : 60.00");
+}
+
+// A drag that goes from one piece to the next and back before either has finished growing leaves only the last grown.
+TEST_F(WidgetTest, OnlyThePieceUnderADragStaysGrown) {
+  struct Piece : Component {
+    void OpenTriggerState() { GrowForHover(running, node(), true); }
+    void CloseTriggerState() { GrowForHover(running, node(), false); }
+    Tween running;
+  };
+  const Handle<Piece> one = Root().AddChild("One").Add<Piece>();
+  const Handle<Piece> other = Root().AddChild("Other").Add<Piece>();
+  const auto scales = [&] { return std::pair(one->node().Scale().x, other->node().Scale().x); };
+  Handle<Piece> hovered;
+  MoveHover(hovered, one);
+  Wait(0.5f);
+  EXPECT_EQ(scales(), std::pair(1.2f, 1.f));
+  MoveHover(hovered, other);
+  Wait(0.1f);
+  MoveHover(hovered, one);
+  Wait(0.5f);
+  EXPECT_EQ(scales(), std::pair(1.2f, 1.f));
+  MoveHover<Piece>(hovered, nullptr);
+  Wait(0.5f);
+  EXPECT_EQ(scales(), std::pair(1.f, 1.f));
+  EXPECT_FALSE(hovered);
 }
 
 }  // namespace

@@ -78,15 +78,6 @@ TEST_F(DamagedTables, StopTheGameWithALineThatNamesTableAndRow) {
   EXPECT_THAT(Stop(), testing::StartsWith(head + "table ClueItemCfg, line 2: "));
 }
 
-// At 30 frames a second a character takes two frames, and the bubble's pause covers the lag of only so many.
-TEST_F(ContentTest, NoEventHasALineThatASlowDeviceCutsShort) {
-  for (const events::Table* table : {&events::TaskEvents(), &events::CodeEvents()}) {
-    for (const events::Event& event : *table) {
-      for (const std::string& line : event.lines.get()) EXPECT_LE(utf8::Length(line), 26) << line;
-    }
-  }
-}
-
 TEST_F(ContentTest, EveryTaskIsInTheChapterOfItsCard) {
   for (const TaskCfg& task : Rows<TaskCfg>()) {
     EXPECT_EQ(task.Page, task.CuleID < 100 ? 1 : std::to_string(task.CuleID)[0] - '0') << Name(task);

@@ -19,11 +19,6 @@ void Item::ShowFace(bool condition) {
   ResultObj->SetActive(!condition);
 }
 
-void Item::ScaleBody(float scale) {
-  RuningDG.Kill();
-  RuningDG = tween::Scale(BodyObj, {scale, scale, 1}, 0.5f);
-}
-
 void Item::OnRecycle() { ItemManager::Instance()->ItemsDic.erase(Id); }
 
 }  // namespace dravok

@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "framework/pools/poolable.h"
+#include "framework/widgets/hover_growth.h"
 
 namespace dravok {
 
@@ -39,8 +40,8 @@ class Item : public Component, public IPoolable {
   void ChangeItemState() { ShowFace(!isif); }
   void OpenResult() { ShowFace(false); }
   void OpenIf() { ShowFace(true); }
-  void OpenTriggerState() { ScaleBody(1.2f); }
-  void CloseTriggerState() { ScaleBody(1); }
+  void OpenTriggerState() { GrowForHover(RuningDG, BodyObj, true); }
+  void CloseTriggerState() { GrowForHover(RuningDG, BodyObj, false); }
 
   void OnSpawn() override {}
   void OnRecycle() override;
@@ -48,7 +49,6 @@ class Item : public Component, public IPoolable {
  private:
   void Created() override;
   void ShowFace(bool condition);
-  void ScaleBody(float scale);
 };
 
 }  // namespace dravok

@@ -2,6 +2,7 @@
 
 #include "board/conditions/item.h"
 #include "board/conditions/item_manager.h"
+#include "framework/widgets/hover_growth.h"
 
 namespace dravok {
 
@@ -15,20 +16,13 @@ void ItemDrag::DragBegan(const PointerEvent& event) {
 void ItemDrag::Dragged(const PointerEvent& event) {
   node().SetWorldPosition(event.position + offset);
   const Handle<Node> hit = Pick(event.position);
-  HoverOver(hit && hit->tag == kSignTag ? hit->GetInParents<Item>() : nullptr);
+  MoveHover(currentObj, hit && hit->tag == kSignTag ? hit->GetInParents<Item>() : nullptr);
 }
 
 void ItemDrag::DragEnded(const PointerEvent&) {
   ItemManager::Instance()->ModifyImageRaycast(false);
   item->DragImg->catches_pointer = true;
-  HoverOver(nullptr);
-}
-
-void ItemDrag::HoverOver(Handle<Item> card) {
-  const Handle<Item> before = std::exchange(currentObj, card);
-  if (before == card) return;
-  if (before) before->CloseTriggerState();
-  if (card) card->OpenTriggerState();
+  MoveHover<Item>(currentObj, nullptr);
 }
 
 }  // namespace dravok

@@ -20,8 +20,6 @@ class ItemDrag : public Component, public DragHandler {
   void DragEnded(const PointerEvent& event) override;
 
  private:
-  void HoverOver(Handle<Item> card);
-
   Vec2 offset{0, 0};
   Handle<Item> currentObj;
 };

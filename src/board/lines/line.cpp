@@ -164,7 +164,7 @@ void Line::DelectFollow() { UnitItemManager::Instance()->DelectObj->SetWorldPosi
 void Line::Clear() {
   itemA = itemB = nullptr;
   Aitem = Bitem = nullptr;
-  ConnetIng = selecting = false;
+  selecting = false;
 }
 
 void Line::OnRecycle() {

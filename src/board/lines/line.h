@@ -22,9 +22,6 @@ class Line : public Component, public IPoolable {
 
   // The bar, pivoted at its left end.
   Handle<Node> LineUnit;
-  // An end is on the move. The line follows its ends whether or not this is set: it is measured anew whenever one of
-  // them, or its own plane, has moved.
-  bool ConnetIng = true;
   Handle<ItemUnit> itemA;
   Handle<ItemUnit> itemB;
   Handle<Node> Aitem;

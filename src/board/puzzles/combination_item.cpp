@@ -23,9 +23,7 @@ void CombinationItem::OnCreat() {
   tween::Fade(canvasGroup, 1, 0.5f);
 }
 
-void CombinationItem::Recycle() {
-  if (std::exchange(leaving_, true)) return;
-  ItemUnit::Recycle();
+void CombinationItem::Leave() {
   Undock();
   tween::Fade(canvasGroup, 0, 0.5f).OnComplete(this, [this] {
     UnitItemManager::Instance()->RemoveAlreadClueBorn(AcquireBorn);

@@ -30,7 +30,6 @@ class CombinationItem : public ItemUnit, public DragHandler {
   void InitData(const std::string& content) { SetMainText(content); }
   void SetMainText(const std::string& main) { MainText->SetText(main); }
   void OnCreat() override;
-  void Recycle() override;
   void ChangeSelectState() override;
   void ChangeNormalState() override;
 
@@ -48,6 +47,7 @@ class CombinationItem : public ItemUnit, public DragHandler {
  private:
   void Created() override;
   void Tick() override;
+  void Leave() override;
   // Back onto the board, at its place on screen.
   void Undock();
 

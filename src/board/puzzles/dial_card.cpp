@@ -9,10 +9,6 @@ Rect DialCard::Covers() const {
   return kept_clear ? card.Union(kept_clear->WorldRect()) : card;
 }
 
-void DialCard::OnDragBegin() {
-  for (const Handle<ItemUnit>& unit : m_units) unit->UpdateLine(true);
-}
-
 void DialCard::OnDrag() {
   for (const Handle<ItemUnit>& unit : m_units) {
     PlaceHand(unit, (unit->node().LocalPosition() - node().LocalPosition()) * 0.5f, trail_seconds_);
@@ -20,7 +16,6 @@ void DialCard::OnDrag() {
 }
 
 void DialCard::MoveTo(Vec3 target, Action action) {
-  OnDragBegin();
   tween::MoveLocal(node(), target, 1)
       .OnStep(this, [this] { OnDrag(); })
       .OnComplete(this, [this] { OnDragEnd(); })

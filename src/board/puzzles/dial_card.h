@@ -15,7 +15,6 @@ class DialCard : public ClueItem {
   // The ids of the labels that are its hands, which leave the board with it.
   std::vector<int> hand_labels;
 
-  void OnDragBegin() override;
   void OnDrag() override;
   void OnDragEnd() override { RecoverPoint(); }
   // With the room of its scale and hands.

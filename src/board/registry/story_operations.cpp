@@ -15,20 +15,11 @@
 #include "shell/state/game_manager.h"
 
 namespace dravok {
-namespace {
-
-// Moves a unit with its lines.
-Tween Carry(ItemUnit& unit, Vec3 to, float seconds) {
-  unit.UpdateLine(true);
-  return tween::MoveLocal(unit.node(), to, seconds);
-}
-
-}  // namespace
 
 void UnitItemManager::MoveToTargetAndDestory(ItemUnitType type, Units items, Handle<ItemUnit> target) {
   for (const auto& [id, unit] : items) {
     unit->OnDrak(nullptr);
-    Carry(*unit, target->node().LocalPosition(), 1).OnComplete(this, [this, type, target] {
+    tween::MoveLocal(unit->node(), target->node().LocalPosition(), 1).OnComplete(this, [this, type, target] {
       type == ItemUnitType::Label ? DestroyAllLabelItem() : DestroyAllClueItem();
       if (target) target->OnDrak(nullptr);
     });
@@ -38,7 +29,7 @@ void UnitItemManager::MoveToTargetAndDestory(ItemUnitType type, Units items, Han
 void UnitItemManager::MoveToTargetAndDestory(Handle<ItemUnit> item, Handle<ItemUnit> target, Action action) {
   item->OnDrak(nullptr);
   target->OnDrak(nullptr);
-  Carry(*item, target->node().LocalPosition(), 0.6f).OnComplete(this, [this, item, target, action] {
+  tween::MoveLocal(item->node(), target->node().LocalPosition(), 0.6f).OnComplete(this, [this, item, target, action] {
     DestroyUnit(item);
     DestroyUnit(target);
     if (action) action();
@@ -47,8 +38,8 @@ void UnitItemManager::MoveToTargetAndDestory(Handle<ItemUnit> item, Handle<ItemU
 
 void UnitItemManager::CreatLabelItemHaveAm(int id, Handle<ItemUnit> item1, Handle<ItemUnit> item2) {
   const Vec3 middle = (item1->node().LocalPosition() + item2->node().LocalPosition()) * 0.5f;
-  Carry(*item1, middle, 0.3f);
-  Carry(*item2, middle, 0.3f).OnComplete(this, [this, id, item1, item2, middle] {
+  tween::MoveLocal(item1->node(), middle, 0.3f);
+  tween::MoveLocal(item2->node(), middle, 0.3f).OnComplete(this, [this, id, item1, item2, middle] {
     DestroyUnit(item1);
     DestroyUnit(item2);
     const auto label = FindLabelUnit(id).As<LabelItem>();
@@ -105,7 +96,7 @@ void UnitItemManager::ResetItemPostions() {
       // A save brings a unit back wherever the player left it, which may be far out on a panned board; and a larger
       // board size carries what lay near the edges beyond them.
       if (!UnitPlacement(*this).ShownAtHome(*unit)) Rehouse(*unit);
-      Carry(*unit, unit->BornPostion, 0.25f).OnComplete(unit, [unit] { unit->UpdateLine(false); });
+      tween::MoveLocal(unit->node(), unit->BornPostion, 0.25f);
     }
   }
 }
@@ -124,7 +115,7 @@ void UnitItemManager::Tick() {
   for (const Handle<ItemUnit>& unit : seen) {
     if (UnitPlacement(*this).Shown(*unit)) continue;
     const Vec3 kept = UnitPlacement(*this).KeptInView(*unit, unit->node().LocalPosition());
-    Carry(*unit, kept, 0.3f).OnComplete(unit, [unit] { unit->UpdateLine(false); });
+    tween::MoveLocal(unit->node(), kept, 0.3f);
   }
 }
 

@@ -65,17 +65,14 @@ void ClueItem::OnCreat() {
 // The card has become another one in place, as at a switch of memory layers. Its badge says "更 新" only when its links
 // now lead to something that has not happened yet: a card switched back and forth shows nothing new each time.
 void ClueItem::OnRefresh() {
-  task = nullptr;
-  CheckTask();
   const TaskCfg* found = TaskManager::Instance()->GetTask(this);
+  task = m_units.empty() ? nullptr : found;
   const bool news = found && !GameEvent::Instance()->GetAlreadyContainId(found->Event);
-  ChangeState(news ? kUpdated : m_units.empty() ? kUnlinked : kLinked);
-  RefreshState();
+  ChangeState(Complete() ? kComplete : news ? kUpdated : m_units.empty() ? kUnlinked : kLinked);
+  ShowSign(Complete());
 }
 
-void ClueItem::Recycle() {
-  if (std::exchange(leaving_, true)) return;
-  ItemUnit::Recycle();
+void ClueItem::Leave() {
   // Ends a fade-in that is still under way.
   tween::Kill(canvasGroup.Get());
   tween::Fade(canvasGroup, 0, 0.5f).OnComplete(this, [this] { ReturnToPool(); });

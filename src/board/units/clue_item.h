@@ -48,7 +48,6 @@ class ClueItem : public ItemUnit {
   const TaskCfg* task = nullptr;
   int nowstate = kUnlinked;
   std::vector<Handle<LabelItem>> labelitems;
-  int Event = 0;
   int Type = card_type::kPlain;
   Handle<Text> Icontext;
   // By `ClueType`.
@@ -59,7 +58,6 @@ class ClueItem : public ItemUnit {
   void Init(int id, bool isthink) override;
   void OnCreat() override;
   void OnRefresh() override;
-  void Recycle() override;
   void OnLineCreate(Handle<ItemUnit> item) override;
   void OnLineDestory(Handle<ItemUnit> item) override;
   void SetLine(Handle<Line> line) override;
@@ -94,6 +92,7 @@ class ClueItem : public ItemUnit {
  protected:
   void Created() override;
   void Forget(Handle<Line> line) override;
+  void Leave() override;
 
  private:
   void ShowBadge(int state);

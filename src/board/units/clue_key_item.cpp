@@ -4,8 +4,7 @@
 
 namespace dravok {
 
-void ClueKeyItem::Recycle() {
-  ItemUnit::Recycle();
+void ClueKeyItem::Leave() {
   ContentText->SetText("");
   UnitItemManager::Instance()->RemoveAlreadClueBorn(std::exchange(AcquireBorn, kNoSlot));
 }

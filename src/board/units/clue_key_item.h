@@ -15,7 +15,9 @@ class ClueKeyItem : public ItemUnit {
 
   void SetContent(const std::string& content) { ContentText->SetText(content); }
   void SetSignText(const std::string& sign) { SignText->SetText(sign); }
-  void Recycle() override;
+
+ private:
+  void Leave() override;
 };
 
 }  // namespace dravok

@@ -20,8 +20,7 @@ void ClueScheduleItem::ShowProgress(const MsgData& data) {
   tween::Size(ProgressRt, {10, 20}, 0.7f);
 }
 
-void ClueScheduleItem::Recycle() {
-  ItemUnit::Recycle();
+void ClueScheduleItem::Leave() {
   ProgressText->SetText("0%");
   ProValue = 0;
   UnitItemManager::Instance()->RemoveAlreadClueBorn(std::exchange(AcquireBorn, kNoSlot));

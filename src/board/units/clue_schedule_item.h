@@ -15,9 +15,8 @@ class ClueScheduleItem : public ItemUnit {
   Handle<Node> ProgressRt;
   int ProValue = 0;
 
-  void Recycle() override;
-
  private:
+  void Leave() override;
   void Started() override;
   void ShowProgress(const MsgData& data);
 };

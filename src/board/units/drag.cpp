@@ -43,7 +43,6 @@ void Drag::DragBegan(const PointerEvent& event) {
   ModifyNodeImageRaycast(false);
   node().BringToFront();
   offset = Vec2(node().WorldPosition()) - event.position;
-  SetUpdateLine(true);
   if (m_itemunit) m_itemunit->OnDragBegin();
 }
 
@@ -82,7 +81,6 @@ void Drag::EndDrag(Vec2 pos) {
 void Drag::Recycle() {
   dragging_ = false;
   EndHover();
-  SetUpdateLine(false);
   ModifyNodeImageRaycast(true);
 }
 
@@ -107,12 +105,11 @@ Handle<StoneClueItem> Drag::HoveredStone() const {
 
 // A unit pushed towards an edge stops short of it, and of the buttons, so that the player can still reach it.
 void Drag::Bounce(Handle<Drag> active) {
-  active->SetUpdateLine(true);
   Vec3 to = node().LocalPosition() + CalcBounceDestPos(node(), active->node());
   if (const auto board = UnitItemManager::Instance(); board && active->m_itemunit) {
     to = UnitPlacement(*board).KeptInView(*active->m_itemunit, to);
   }
-  tween::MoveLocal(active->node(), to, 0.3f).OnComplete(active, [active] { active->SetUpdateLine(false); });
+  tween::MoveLocal(active->node(), to, 0.3f);
 }
 
 Vec3 Drag::CalcBounceDestPos(Handle<Node> rt1, Handle<Node> rt2) {
@@ -124,10 +121,6 @@ Vec3 Drag::CalcBounceDestPos(Handle<Node> rt1, Handle<Node> rt2) {
   const float reach = measured ? rt1->Size().y / 2 : 0;
   const Vec3 push = direction * distance;
   return {push.x, std::clamp(push.y, -reach, reach), push.z};
-}
-
-void Drag::SetUpdateLine(bool update) {
-  for (const Handle<Line>& line : m_line) line->ConnetIng = update;
 }
 
 void Drag::UpdateLineFrame() {

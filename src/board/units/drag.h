@@ -20,9 +20,6 @@ class Drag : public Component, public DragHandler {
   static constexpr std::string_view kUnitTag = "Item";
   static constexpr std::string_view kStoneTag = "Clue";
   static constexpr float bounceDistance = 170;
-  // A unit's node is this many times as large as its face. The push of a drop is measured on it, as it is, so that it
-  // leaves two cards side by side; a label is drawn larger than its node says.
-  static constexpr float kElbowRoom = 2.1f;
 
   // The tagged node that the pointer hovers over.
   Handle<Node> currentObj;
@@ -39,7 +36,6 @@ class Drag : public Component, public DragHandler {
   // Where `rt2` is pushed to, from `rt1`.
   static Vec3 CalcBounceDestPos(Handle<Node> rt1, Handle<Node> rt2);
 
-  void SetUpdateLine(bool update);
   void UpdateLineFrame();
   void ModifyNodeImageRaycast(bool isOpen);
   // Gives up a drag that is under way.

@@ -21,6 +21,7 @@ void ItemUnit::OnCreat() {
 Rect ItemUnit::Covers() const { return SelectImg->node().WorldRect(); }
 
 void ItemUnit::Recycle() {
+  if (std::exchange(leaving_, true)) return;
   if (drag) drag->Recycle();
   RemoveAllLine();
   m_units.clear();
@@ -28,6 +29,7 @@ void ItemUnit::Recycle() {
   // Or the next tap would draw a line to a unit that is gone.
   const auto board = UnitItemManager::Instance();
   if (board && board->LastItemUnit == this) board->CanelAllItemUnit();
+  Leave();
 }
 
 void ItemUnit::SetLine(Handle<Line> line) {
@@ -71,10 +73,6 @@ void ItemUnit::ChangeNormalState() { SelectImg->SetColor(colors.at(0)); }
 bool ItemUnit::Contain(Handle<ItemUnit> unit) const { return std::ranges::count(m_units, unit) > 0; }
 
 bool ItemUnit::IsExceed() const { return LIMITCONTENT != 0 && std::ssize(m_units) > LIMITCONTENT; }
-
-void ItemUnit::UpdateLine(bool openfollow) {
-  if (drag) drag->SetUpdateLine(openfollow);
-}
 
 std::vector<int> ItemUnit::Getm_unitIds() const {
   std::vector<int> ids;

@@ -16,6 +16,9 @@ class Line;
 class ItemUnit : public Component {
  public:
   static constexpr int kNoSlot = 1000;
+  // A unit's node is this many times as large as its face. The push of a drop is measured on it, as it is, so that it
+  // leaves two cards side by side; a label is drawn larger than its node says.
+  static constexpr float kElbowRoom = 2.1f;
 
   // Where lines attach.
   Handle<Node> LinePoint;
@@ -39,8 +42,9 @@ class ItemUnit : public Component {
   virtual void Init(int id, bool /*isthink*/) { ID = id; }
   virtual void OnCreat();
   virtual void OnRefresh() {}
-  // Drops every link and the selection. The kinds then take the unit off the board.
-  virtual void Recycle();
+  // Drops every link and the selection, and has the kind take the unit off the board in `Leave`: once, until the unit
+  // is made again.
+  void Recycle();
 
   virtual void OnDrag() {}
   virtual void OnDragBegin() {}
@@ -66,7 +70,6 @@ class ItemUnit : public Component {
   bool Contain(Handle<ItemUnit> unit) const;
   bool IsExceed() const;
   void SetAcquireBorn(int index) { AcquireBorn = index; }
-  void UpdateLine(bool openfollow);
   // No link hook runs, at either end.
   void RemoveAllLine();
   std::vector<int> Getm_unitIds() const;
@@ -78,6 +81,8 @@ class ItemUnit : public Component {
 
  protected:
   void Created() override;
+  // The kind's part of a recycle, after the links have gone: a fade, the pool, its spawn slot.
+  virtual void Leave() {}
   // Takes `line`, and the unit at its other end, out of this unit's lists.
   virtual void Forget(Handle<Line> line);
 

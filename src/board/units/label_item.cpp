@@ -12,7 +12,6 @@
 #include "framework/messages/msg_info.h"
 #include "framework/messages/msg_manager.h"
 #include "framework/pools/pool_manager.h"
-#include "shell/state/game_manager.h"
 
 namespace dravok {
 namespace {
@@ -54,9 +53,7 @@ void LabelItem::OnCreat() {
   if (havanew) OpenNewLable();
 }
 
-void LabelItem::Recycle() {
-  if (std::exchange(leaving_, true)) return;
-  ItemUnit::Recycle();
+void LabelItem::Leave() {
   change_.Kill();
   coming_id_.reset();
   ChangeNormalState();
@@ -101,7 +98,7 @@ void LabelItem::OnRefresh() {
   const Vec2 size = BackRect->Size();
   if (ShadowRect) ShadowRect->SetSize(size);
   BtnRect->SetSize(size);
-  node().SetSize(size * Drag::kElbowRoom);
+  node().SetSize(size * kElbowRoom);
   if (NewObj) NewObj->SetLocalPosition(Vec2(-0.5f * size.x, kNewMarkY));
 }
 
@@ -173,11 +170,7 @@ void LabelItem::InitThinkRefresh(const std::vector<std::string>& data) {
   }
 }
 
-void LabelItem::OnLineCreate(Handle<ItemUnit> item) {
-  const auto card = item.As<ClueItem>();
-  if (card && card->Event == card_type::kThought) OnThinkRefresh(GameManager::Instance()->Think);
-}
-
+// The thought card turns the labels that are linked to it (`ClueItem::OnLineCreate`); one that leaves it turns back.
 void LabelItem::OnLineDestory(Handle<ItemUnit> item) {
   DebugEX::Log("物体连接销毁", item->ID);
   const auto card = item.As<ClueItem>();

@@ -54,8 +54,6 @@ class LabelItem : public ItemUnit, public IPoolable {
   void Init(int id, bool isthink) override;
   void OnCreat() override;
   void OnRefresh() override;
-  void Recycle() override;
-  void OnLineCreate(Handle<ItemUnit> item) override;
   void OnLineDestory(Handle<ItemUnit> item) override;
   void OnDrak(Action action) override;
   Rect Covers() const override;
@@ -80,13 +78,13 @@ class LabelItem : public ItemUnit, public IPoolable {
   void RefreshBackImg();
   void OpenNewLable();
   void CloseNewLable();
-  void SetLineUpdate(bool state) { UpdateLine(state); }
   void UpdateLineFrame();
   void SetHaveNew(bool have) { havanew = have; }
   bool IsKeyPassModel() const { return isKeypass; }
 
  protected:
   void Created() override;
+  void Leave() override;
 
  private:
   void TakeComingID();

@@ -96,7 +96,7 @@ void BuildLine(Node& node) {
 }  // namespace
 
 Node& BuildBlankCard(ItemUnit& unit, Vec2 size, float radius) {
-  Node& node = unit.node().SetSize(size * Drag::kElbowRoom);
+  Node& node = unit.node().SetSize(size * ItemUnit::kElbowRoom);
   node.Add<CanvasGroup>(0.f);
   kit::AddShadow(node, At({0, 0}, size)).SetCornerRadius(radius);
   unit.colors = {theme::kEdge, theme::kAccent, theme::kFound, theme::kEdge};

@@ -1,9 +1,9 @@
 #include "scenes/story/cut_screens.h"
 
-#include "framework/screens/curtain.h"
 #include "scenes/story/dialogue_panel.h"
 #include "scenes/story/title_cards.h"
 #include "scenes/story/typed_text.h"
+#include "story/cuts/curtain.h"
 #include "story/cuts/cut_ui.h"
 #include "story/cuts/page_cut.h"
 #include "story/cuts/page_cut_ui.h"

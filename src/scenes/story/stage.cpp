@@ -2,7 +2,6 @@
 
 #include "board/windows/unit_ui_manager.h"
 #include "engine/app/resources.h"
-#include "framework/screens/curtain.h"
 #include "scenes/game_scene.h"
 #include "scenes/story/cut_screens.h"
 #include "scenes/story/ending_screen.h"
@@ -12,6 +11,7 @@
 #include "scenes/story/slide_show.h"
 #include "scenes/story/stone_card.h"
 #include "scenes/story/stone_window.h"
+#include "story/cuts/curtain.h"
 #include "story/endings/end_ui.h"
 #include "story/reports/white_report_item_ui.h"
 #include "story/stone/dravok_ui.h"

@@ -12,6 +12,7 @@
 #include "board/windows/subway/subway_map.h"
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
+#include "story/cuts/interludes.h"
 #include "story/events/event_table.h"
 #include "story/memory/memory_swaps.h"
 #include "story/reports/report_questions.h"
@@ -104,16 +105,19 @@ void ReadTables(Faults& faults) {
       ...);
 }
 
+void ExpectRowsOf(Faults& faults, const events::Steps& steps, const std::string& name) {
+  for (const events::Step& step : steps) {
+    faults.ExpectRows<ClueItemCfg>(step.cards, name);
+    faults.ExpectRows<LabelItemCfg>(step.labels, name);
+  }
+}
+
 void CheckCodeNames(Faults& faults) {
   for (const events::Table* table : {&events::TaskEvents(), &events::CodeEvents()}) {
-    for (const events::Event& event : *table) {
-      const std::string name = fmt::format("event {}", event.id);
-      for (const events::Step& step : event.steps) {
-        faults.ExpectRows<ClueItemCfg>(step.cards, name);
-        faults.ExpectRows<LabelItemCfg>(step.labels, name);
-      }
-    }
+    for (const events::Event& event : *table) ExpectRowsOf(faults, event.steps, fmt::format("event {}", event.id));
   }
+  for (const auto& [id, narration] : Interludes()) ExpectRowsOf(faults, narration.end, fmt::format("interlude {}", id));
+  for (const auto& [id, steps] : DialogueEnds()) ExpectRowsOf(faults, steps, fmt::format("the end of dialogue {}", id));
   for (int chapter = 1; chapter <= 8; ++chapter) {
     for (const auto [shallow, deep] : MemoryPairs(chapter, false)) {
       faults.ExpectRows<ClueItemCfg>({shallow, deep}, "a swap of memory layers");

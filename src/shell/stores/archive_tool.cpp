@@ -10,11 +10,11 @@ namespace dravok {
 ArchiveTool::ArchiveTool() : archivepath(Engine::Current().DataFolder().string() + archivefile) {}
 
 Sequence ArchiveTool::GetSaveData(std::function<void(bool, const std::string&)> ac) {
-  WebRequest request(archivefile, {});
-  while (!request.Poll()) co_await NextFrame{};
-  if (!request.Error().empty()) DebugEX::Log("读取到的本地资源是   资源读取失败", request.Error());
-  DebugEX::Log("读取到的本地资源是", archivefile, request.Body());
-  if (ac) ac(!request.Body().empty(), request.Body());
+  return Fetch(archivefile, {}, [ac](const WebRequest& request) {
+    if (!request.Error().empty()) DebugEX::Log("读取到的本地资源是   资源读取失败", request.Error());
+    DebugEX::Log("读取到的本地资源是", archivefile, request.Body());
+    if (ac) ac(!request.Body().empty(), request.Body());
+  });
 }
 
 void ArchiveTool::DeletFile(const std::filesystem::path& path) {

@@ -14,16 +14,16 @@ Handle<HttpUtil> HttpUtil::Instacne() {
 }
 
 Sequence HttpUtil::get(std::string url, Callback callback) {
-  WebRequest request(url, {});
-  while (!request.Poll()) co_await NextFrame{};
-  if (callback) callback(!request.Error().empty(), request.Body());
+  return Fetch(std::move(url), {}, [callback](const WebRequest& request) {
+    if (callback) callback(!request.Error().empty(), request.Body());
+  });
 }
 
 Sequence HttpUtil::post(std::string url, std::string postData, Callback callback) {
-  WebRequest request(url, {.json_body = std::move(postData)});
-  while (!request.Poll()) co_await NextFrame{};
-  const bool succeeded = request.Error().empty();
-  if (callback) callback(succeeded, succeeded ? request.Body() : "");
+  return Fetch(std::move(url), {.json_body = std::move(postData)}, [callback](const WebRequest& request) {
+    const bool succeeded = request.Error().empty();
+    if (callback) callback(succeeded, succeeded ? request.Body() : "");
+  });
 }
 
 }  // namespace dravok

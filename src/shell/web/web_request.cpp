@@ -87,4 +87,10 @@ std::int64_t WebRequest::AnnouncedSize() const {
   return size;
 }
 
+Sequence Fetch(std::string url, WebRequest::Options options, std::function<void(const WebRequest&)> done) {
+  WebRequest request(url, options);
+  while (!request.Poll()) co_await NextFrame{};
+  done(request);
+}
+
 }  // namespace dravok

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/time/sequence.h"
 
 namespace dravok {
 
@@ -38,5 +41,8 @@ class WebRequest {
   bool done_ = false;
   std::unique_ptr<Transfer> transfer_;
 };
+
+// Makes a request and polls it once a frame, then gives it to `done`. Ending the sequence abandons the transfer.
+Sequence Fetch(std::string url, WebRequest::Options options, std::function<void(const WebRequest&)> done);
 
 }  // namespace dravok

@@ -1,15 +1,13 @@
 #include "story/cuts/choose_ui.h"
 
-#include "board/registry/unit_item_manager.h"
-#include "board/units/item_unit.h"
 #include "board/windows/unit_ui_manager.h"
 #include "engine/core/node.h"
 #include "engine/time/tween.h"
 #include "framework/camera/camera_control.h"
 #include "shell/state/game_line_manager.h"
 #include "story/cuts/cut_ui.h"
-#include "story/events/story_cards.h"
 #include "story/script/final_choice.h"
+#include "story/stone/stone_clue_item.h"
 
 namespace dravok {
 namespace {
@@ -17,7 +15,7 @@ namespace {
 // A group that is fading away takes no input, so no button acts twice in these.
 constexpr float kFadeSeconds = 0.7f;
 
-void RecycleStone() { UnitItemManager::Instance()->FindClueUnit(kStoneCard)->Recycle(); }
+void RecycleStone() { StoneClueItem::OnBoard()->Recycle(); }
 
 }  // namespace
 

@@ -77,7 +77,7 @@ Step Ending(int number) {
 // Shows the chapter's card, and takes the steps when it has gone.
 Step AfterChapterCard(int chapter, const Steps& then) {
   Step step = Do([=] { CutUI::Instance()->DoPageCut(kChapterTitles.at(chapter), [=] { Run(then, chapter); }); });
-  for (const Step& later : then) step.cards.insert(step.cards.end(), later.cards.begin(), later.cards.end());
+  NameWhatItRuns(step, then);
   return step;
 }
 

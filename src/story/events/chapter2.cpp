@@ -3,8 +3,8 @@
 #include "board/windows/unit_ui_manager.h"
 #include "framework/messages/msg_manager.h"
 #include "story/events/event_table.h"
-#include "story/events/story_cards.h"
 #include "story/script/events_chapter2.h"
+#include "story/stone/stone_clue_item.h"
 
 namespace dravok::events {
 namespace {
@@ -14,8 +14,7 @@ void OpenRoleUnlock() { UnitUIManager::Instance()->OpenRoleUnlcokUI(1, {}, {}); 
 void ReportProgress() { MsgManager::Instance()->SendMessage(MSGInfo::EVENTPROGRESS, {.arg1 = 10}); }
 
 void TieLabelsToStone() {
-  const auto board = UnitItemManager::Instance();
-  LineUnitManager::Instance()->GatherToItem(board->LabelItemsDic, board->FindClueUnit(kStoneCard));
+  LineUnitManager::Instance()->GatherToItem(UnitItemManager::Instance()->LabelItemsDic, StoneClueItem::OnBoard());
 }
 
 }  // namespace

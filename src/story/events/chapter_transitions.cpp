@@ -11,6 +11,7 @@
 #include "story/cuts/cut_ui.h"
 #include "story/events/game_event.h"
 #include "story/script/chapters.h"
+#include "story/stone/stone_clue_item.h"
 #include "story/typing/take_item_ui.h"
 
 // How the event script carries the story from one chapter into the next.
@@ -70,7 +71,7 @@ Sequence GameEvent::DelayDo411End() {
 Sequence GameEvent::DelayEvent3() {
   co_await Seconds{2};
   for (const auto& fragment : Fragments()) fragment->OnDrak({});
-  const auto stone = UnitItemManager::Instance()->FindClueUnit(kStoneCard);
+  const auto stone = StoneClueItem::OnBoard();
   co_await Seconds{0.5f};
   CameraControl::Instance()->DoColor(0, 1);
   co_await Seconds{2};

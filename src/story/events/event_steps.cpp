@@ -36,12 +36,8 @@ Step ForMissingCards(const Ids& cards, std::function<void(int)> create) {
 
 Step If(std::function<bool(int event)> holds, const Steps& then, const Steps& otherwise = {}) {
   Step branch{[=](int event) { return Run(holds(event) ? then : otherwise, event); }};
-  for (const Steps* side : {&then, &otherwise}) {
-    for (const Step& step : *side) {
-      std::ranges::copy(step.cards, std::back_inserter(branch.cards));
-      std::ranges::copy(step.labels, std::back_inserter(branch.labels));
-    }
-  }
+  NameWhatItRuns(branch, then);
+  NameWhatItRuns(branch, otherwise);
   return branch;
 }
 
@@ -58,6 +54,13 @@ Step Do(std::function<void()> action) {
     action();
     return true;
   }};
+}
+
+void NameWhatItRuns(Step& step, const Steps& runs) {
+  for (const Step& inner : runs) {
+    std::ranges::copy(inner.cards, std::back_inserter(step.cards));
+    std::ranges::copy(inner.labels, std::back_inserter(step.labels));
+  }
 }
 
 Step EndEvent() {

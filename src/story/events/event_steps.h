@@ -26,6 +26,8 @@ bool Run(const Steps& steps, int event);
 
 // A step for whatever has no word of its own.
 Step Do(std::function<void()> action);
+// For a step that runs others, later or on a condition: it names what they name.
+void NameWhatItRuns(Step& step, const Steps& runs);
 
 // The letter window that fired the event.
 Step EndEvent();      // Gives it back to the player.

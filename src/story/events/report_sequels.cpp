@@ -81,7 +81,7 @@ void GameEvent::OpenChapter5() {
 }
 
 Sequence GameEvent::TheEnd() {
-  const auto stone = UnitItemManager::Instance()->FindClueUnit(kStoneCard).As<StoneClueItem>();
+  const auto stone = StoneClueItem::OnBoard();
   stone->OnUsual({});
   stone->donttouch = true;
   co_await Seconds{1};

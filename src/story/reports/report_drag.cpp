@@ -29,7 +29,6 @@ void ReportDrag::DragBegan(const PointerEvent& event) {
   ModifyNodeImageRaycast(false);
   node().BringToFront();
   offset = Vec2(node().WorldPosition()) - event.press_position;
-  SetUpdateLine(true);
 }
 
 void ReportDrag::Dragged(const PointerEvent& event) {
@@ -55,7 +54,6 @@ void ReportDrag::DragEnded(const PointerEvent& /*event*/) {
 }
 
 void ReportDrag::Recycle() {
-  SetUpdateLine(false);
   currentItem = nullptr;
   ModifyNodeImageRaycast(true);
 }
@@ -70,10 +68,6 @@ void ReportDrag::SetDraggedPosition(const PointerEvent& event) {
   node().SetWorldPosition(OnScreen(*m_item, event.position + offset));
 }
 
-void ReportDrag::SetUpdateLine(bool follow) {
-  for (const Handle<Line>& line : m_line) line->ConnetIng = follow;
-}
-
 void ReportDrag::UpdateLineFrame() {
   for (const Handle<Line>& line : m_line) line->DrawLine();
 }
@@ -84,14 +78,10 @@ void ReportDrag::ModifyNodeImageRaycast(bool isOpen) {
 
 void ReportDrag::Bounce(Handle<ReportLabelItem> active) {
   const Handle<ReportDrag> pushed = active->reprotdrag;
-  pushed->SetUpdateLine(true);
   const Transform2D layer = node().Parent()->WorldTransform();
   const Vec2 aside(node().LocalPosition() + CalcBounceDestPos(node(), active->m_rt));
   const Vec3 place(layer.Unapply(OnScreen(*active, layer.Apply(aside))), 0);
-  tween::MoveLocal(active->node(), place, 0.3f).OnComplete(pushed, [pushed] {
-    pushed->SetUpdateLine(false);
-    pushed->UpdateLineFrame();
-  });
+  tween::MoveLocal(active->node(), place, 0.3f).OnComplete(pushed, [pushed] { pushed->UpdateLineFrame(); });
 }
 
 Vec3 ReportDrag::CalcBounceDestPos(Handle<Node> rt1, Handle<Node> rt2) { return Drag::CalcBounceDestPos(rt1, rt2); }

@@ -25,7 +25,6 @@ class ReportDrag : public Component, public DragHandler {
   void Dragged(const PointerEvent& event) override;
   void DragEnded(const PointerEvent& event) override;
 
-  void SetUpdateLine(bool follow);
   void UpdateLineFrame();
   void ModifyNodeImageRaycast(bool isOpen);
   void SetDraggedPosition(const PointerEvent& event);

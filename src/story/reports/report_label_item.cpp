@@ -45,8 +45,8 @@ void ReportLabelItem::Forget(Handle<Line> line) {
   std::erase(reprotdrag->m_line, line);
 }
 
-void ReportLabelItem::Recycle() {
-  LabelItem::Recycle();
+void ReportLabelItem::Leave() {
+  LabelItem::Leave();
   reprotdrag->Recycle();
   islock = false;
   IsMain = false;

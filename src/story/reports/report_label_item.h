@@ -39,10 +39,10 @@ class ReportLabelItem : public LabelItem {
   void WrapTitle(float width);
 
   void SetLine(Handle<Line> line) override;
-  void Recycle() override;
 
  protected:
   void Created() override;
+  void Leave() override;
   void Forget(Handle<Line> line) override;
 };
 

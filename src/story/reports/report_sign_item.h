@@ -6,11 +6,8 @@ namespace dravok {
 
 // A pin in a report's sheet: the far end of a question's line.
 class ReportSignItem : public ItemUnit {
- public:
-  void Recycle() override {
-    ItemUnit::Recycle();
-    ChangeNormalState();
-  }
+ private:
+  void Leave() override { ChangeNormalState(); }
 };
 
 }  // namespace dravok

@@ -84,7 +84,9 @@ void WhiteReportItemUI::CreateSign(int index, Vec2 signpos, const std::vector<in
   const float sense = dir == ChooseDir::Right ? 1 : -1;
   const Handle<ReportSignItem> sign = signs.at(index);
   sign->node().SetActive(true).SetLocalPosition(signpos);
-  sign->ChangeNormalState();  // It may have served an earlier question of this page.
+  // It may have served an earlier question of this page, or an earlier report.
+  sign->OnCreat();
+  sign->ChangeNormalState();
 
   nowmainitem = CreateLabel(labelid.front(), labelborn);
   nowmainitem->OpenSign(false);

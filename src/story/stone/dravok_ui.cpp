@@ -9,7 +9,6 @@
 #include "framework/camera/camera_control.h"
 #include "shell/host/game_base.h"
 #include "story/cuts/cut_ui.h"
-#include "story/events/story_cards.h"
 #include "story/script/stone.h"
 #include "story/stone/item_back_ui.h"
 #include "story/stone/stone_clue_item.h"
@@ -20,15 +19,13 @@ namespace {
 
 constexpr int kAfterChapter7 = 702;
 
-Handle<StoneClueItem> Stone() { return UnitItemManager::Instance()->FindClueUnit(kStoneCard).As<StoneClueItem>(); }
-
-void WhitenStone() { Stone()->OnDrak(nullptr); }
+void WhitenStone() { StoneClueItem::OnBoard()->OnDrak(nullptr); }
 
 // Each label that arrives turns the stone white. Without a label it must turn by itself, or the chapter never ends.
 void FeedLabelsToStone() {
   UnitItemManager& board = *UnitItemManager::Instance();
   if (board.LabelItemsDic.empty()) return WhitenStone();
-  board.MoveToTargetAndDestory(ItemUnitType::Label, board.LabelItemsDic, Stone());
+  board.MoveToTargetAndDestory(ItemUnitType::Label, board.LabelItemsDic, StoneClueItem::OnBoard());
 }
 
 }  // namespace
@@ -73,7 +70,7 @@ void DravokUI::OnTouchClick() {
   AudioManager::Instance()->PlayEffic("space", 0, false);
   itembackui->DoColor(ItemBackUI::kLight, [chapter] {
     if (chapter != 1) return;
-    Stone()->Recycle();
+    StoneClueItem::OnBoard()->Recycle();
     UnitUIManager::Instance()->CloseBaseUI();
   });
   tween::Fade(StoneText, 0, 1);
@@ -140,7 +137,7 @@ void DravokUI::TakeEndEvent(int id) {
       RevealBoard(WhitenStone);
       break;
     case 7:
-      Stone()->donttouch = true;
+      StoneClueItem::OnBoard()->donttouch = true;
       tween::Fade(StoneCanvas, 0, 1).OnComplete(this, [this] { DoTake(kAfterChapter7); });
       break;
     case kAfterChapter7:

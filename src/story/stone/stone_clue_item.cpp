@@ -40,6 +40,10 @@ constexpr float kSharp = 512, kCoarse = 30, kHalfFaded = 0.5f;
 
 }  // namespace
 
+Handle<StoneClueItem> StoneClueItem::OnBoard() {
+  return UnitItemManager::Instance()->FindClueUnit(kStoneCard).As<StoneClueItem>();
+}
+
 void StoneClueItem::Init(int id, bool isthink) {
   ClueItem::Init(id, isthink);
   stoneType = StoneType::Black;
@@ -148,9 +152,9 @@ void StoneClueItem::DoEvent() {
   TakeItemUI::Instance()->TakeWhenFree(row->lines, open_report, ColorType::Drak, 0.09f);
 }
 
-void StoneClueItem::Recycle() {
+void StoneClueItem::Leave() {
   UnitItemManager::Instance()->ClueItemsDic.erase(kStoneCard);
-  ClueItem::Recycle();
+  ClueItem::Leave();
   donttouch = false;
 }
 

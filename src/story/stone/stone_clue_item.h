@@ -25,12 +25,14 @@ class StoneClueItem : public ClueItem {
   StoneType stoneType = StoneType::Black;
   bool donttouch = false;
 
+  // The stone that is on the board; empty while there is none.
+  static Handle<StoneClueItem> OnBoard();
+
   void Init(int id, bool isthink) override;
   // Turns white, running the chapter's event on the way.
   void OnDrak(Action action) override;
   // Turns dark again.
   void OnUsual(Action action) override;
-  void Recycle() override;
   void OnReycleEnd() override;
   void BtnOnClick() override;
   void ChangeSelectState() override;
@@ -45,6 +47,7 @@ class StoneClueItem : public ClueItem {
   void DoEvent();
 
  private:
+  void Leave() override;
   Tween ShowCaption();
 
   // Every label that flies into the stone turns it white anew, but it speaks once.

@@ -17,18 +17,6 @@ void PassItemDrag::SetSlot(int slot) {
   DragImg->SetColor(colors[slot <= PassKeyManager::kKeyLength ? 0 : 1]);
 }
 
-void PassItemDrag::ScaleTo(float scale) {
-  RuningDG.Kill();
-  RuningDG = tween::Scale(node(), {scale, scale, 1}, 0.5f);
-}
-
-void PassItemDrag::HoverOver(Handle<PassItemDrag> tile) {
-  if (tile == currentObj) return;
-  if (currentObj) currentObj->CloseTriggerState();
-  currentObj = tile;
-  if (tile) tile->OpenTriggerState();
-}
-
 void PassItemDrag::DragBegan(const PointerEvent& event) {
   ItemManager::Instance()->ModifyImageRaycast(true);
   DragImg->catches_pointer = false;
@@ -41,14 +29,14 @@ void PassItemDrag::DragBegan(const PointerEvent& event) {
 void PassItemDrag::Dragged(const PointerEvent& event) {
   node().SetWorldPosition(event.position + offset);
   const Handle<Node> hit = Pick(event.position);
-  HoverOver(hit && hit->tag == kTag ? hit->Get<PassItemDrag>() : nullptr);
+  MoveHover(currentObj, hit && hit->tag == kTag ? hit->Get<PassItemDrag>() : nullptr);
 }
 
 void PassItemDrag::DragEnded(const PointerEvent&) {
   ItemManager::Instance()->ModifyImageRaycast(false);
   DragImg->catches_pointer = true;
   itemsLayout->Insert(this, currentObj ? currentObj->SortIndex : SortIndex);
-  HoverOver(nullptr);
+  MoveHover<PassItemDrag>(currentObj, nullptr);
 }
 
 }  // namespace dravok

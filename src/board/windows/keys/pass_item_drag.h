@@ -7,6 +7,7 @@
 #include "engine/time/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "framework/widgets/hover_growth.h"
 
 namespace dravok {
 
@@ -30,17 +31,14 @@ class PassItemDrag : public Component, public DragHandler {
   void Init(const std::string& value);
   void SetSlot(int slot);
   // Another tile hovers over this one, or has left it.
-  void OpenTriggerState() { ScaleTo(1.2f); }
-  void CloseTriggerState() { ScaleTo(1); }
+  void OpenTriggerState() { GrowForHover(RuningDG, node(), true); }
+  void CloseTriggerState() { GrowForHover(RuningDG, node(), false); }
 
   void DragBegan(const PointerEvent& event) override;
   void Dragged(const PointerEvent& event) override;
   void DragEnded(const PointerEvent& event) override;
 
  private:
-  void ScaleTo(float scale);
-  void HoverOver(Handle<PassItemDrag> tile);
-
   Vec2 offset{0, 0};
   Handle<PassItemDrag> currentObj;
   Tween RuningDG;

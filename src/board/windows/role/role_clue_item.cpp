@@ -19,8 +19,7 @@ void RoleClueItem::OnCreat() {
   tween::Fade(canvasGroup, 1, 0.5f);
 }
 
-void RoleClueItem::Recycle() {
-  ItemUnit::Recycle();
+void RoleClueItem::Leave() {
   tween::Fade(canvasGroup, 0, 0.5f).OnComplete(this, [this] { PoolManager::Instance()->ItemPool.Recycle(node()); });
 }
 

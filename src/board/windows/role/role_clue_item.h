@@ -27,7 +27,6 @@ class RoleClueItem : public ItemUnit {
   const TaskCfg* task = nullptr;
 
   void OnCreat() override;
-  void Recycle() override;
   void ChangeSelectState() override;
   void ChangeNormalState() override;
 
@@ -42,6 +41,7 @@ class RoleClueItem : public ItemUnit {
   void SetSignText(const std::string& sign) { SignText->SetText(sign); }
 
  private:
+  void Leave() override;
   void Created() override;
 };
 

@@ -1,4 +1,4 @@
-#include "framework/screens/curtain.h"
+#include "story/cuts/curtain.h"
 
 #include <algorithm>
 
