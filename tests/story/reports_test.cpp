@@ -196,15 +196,22 @@ TEST_F(ReportTest, AnotherOwnerOfTheDiaryEndsItsPage) {
 }
 
 // Dropped straight onto another, an answer pushes it up by half of its own rectangle's height.
-TEST_F(ReportTest, AnAnswerDroppedOnAnotherPushesItUp) {
+// The sheet is no board: the answer below goes half the mean diagonal of the two away from the dropped one, no further
+// up or down than half its height, even where that leaves the two overlapping.
+TEST_F(ReportTest, AnAnswerDroppedOnAnotherPushesItAside) {
   Open(1);
-  const Vec2 place = PlaceOf(2003);
-  Drag(PlaceOf(2002), place);
+  const Node& below = Board().FindLabelUnit(2003)->node();
+  const Vec3 was = below.LocalPosition();
+  Drag(PlaceOf(2002), PlaceOf(2003) + Vec2(0, 4));
   Wait(0.5f);
   EXPECT_THAT(Labels(), ElementsAre(2001, 2002, 2003));
   const Node& dropped = Board().FindLabelUnit(2002)->node();
-  const Vec3 push = Board().FindLabelUnit(2003)->node().LocalPosition() - dropped.LocalPosition();
-  EXPECT_LT(Length(push - Vec3(0, dropped.Size().y / 2, 0)), 0.5f);
+  const Vec3 apart = was - dropped.LocalPosition();
+  ASSERT_LT(Length(apart), dropped.Size().y / 2) << "the drop should land on the answer";
+  const float reach = (Length(dropped.Size()) + Length(below.Size())) / 4;
+  const Vec3 push = apart / Length(apart) * reach;
+  const Vec3 expected{push.x, std::clamp(push.y, -dropped.Size().y / 2, dropped.Size().y / 2), 0};
+  EXPECT_LT(Length(below.LocalPosition() - dropped.LocalPosition() - expected), 0.5f);
 }
 
 TEST_F(ReportTest, TheNextReportStartsAfresh) {

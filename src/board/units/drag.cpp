@@ -106,7 +106,10 @@ Handle<StoneClueItem> Drag::HoveredStone() const {
 // A unit pushed towards an edge stops short of it, and of the buttons, so that the player can still reach it.
 void Drag::Bounce(Handle<Drag> active) {
   Vec3 to = node().LocalPosition() + CalcBounceDestPos(node(), active->node());
-  if (const auto board = UnitItemManager::Instance(); board && active->m_itemunit) {
+  // The board keeps its units in view and off each other; a report's answers stand where the push leaves them.
+  const auto board = UnitItemManager::Instance();
+  const Handle<Node> plane = active->node().Parent();
+  if (board && active->m_itemunit && (plane == board->ClueItemParentTr || plane == board->LabelItemParentTr)) {
     to = UnitPlacement(*board).KeptInView(*active->m_itemunit, to);
   }
   tween::MoveLocal(active->node(), to, 0.3f);
