@@ -1,15 +1,20 @@
 #include "scenes/screens.h"
 
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 
+#include "engine/app/files.h"
+#include "engine/app/prefs.h"
 #include "engine/app/scenes.h"
 #include "scenes/game_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/spare/spare_screens.h"
 #include "scenes/system/system_templates.h"
 #include "scenes/templates.h"
+#include "shell/archive/archive_manager.h"
 #include "shell/host/content_check.h"
+#include "shell/services/platform_services.h"
 #include "shell/state/scene_index.h"
 
 namespace dravok {
@@ -38,6 +43,12 @@ void StartDravok(const std::string& screen) {
   if (!screen.empty() && !kSpareScreens.contains(screen))
     throw std::invalid_argument("there is no screen named " + screen);
   CheckContent();
+  // What lies beside a save under a write's name was left by a write that was killed, unless another copy of the game
+  // holds the data folder, and then nothing there is touched.
+  for (const std::filesystem::path& save : {prefs::File(), ArchiveManager::ArchivePath(),
+                                            ArchiveManager::GameArchivePath(), PlatformServices::AchievementsFile()}) {
+    files::RemoveLeftovers(save);
+  }
   RegisterTemplates();
   scenes::Register(kMenuScene, "Menu", BuildMenuScene);
   scenes::Register(kGameScene, "Game", BuildGameScene);

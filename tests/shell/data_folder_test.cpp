@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <span>
 
 #include "engine/app/files.h"
 #include "engine/app/prefs.h"
@@ -60,6 +61,34 @@ TEST_F(DataFolderTest, ALinkPlantedBesideASaveIsNeitherFollowedNorPublished) {
   }
   EXPECT_TRUE(ArchiveManager::ExistLevelArchieve());
   EXPECT_TRUE(ArchiveManager::LoadGameArchive());
+}
+
+TEST_F(DataFolderTest, WhatAKilledWriteLeftBesideASaveGoesAtTheNextStart) {
+  const TemporaryFolder outside;
+  const fs::path target = outside.Path() / "precious";
+  Put(target, "precious");
+  std::vector<std::string> leftovers;
+  for (const std::string save : {"Archive.dat", "GameArchive.dat", "Settings.json", "Achievements.json"}) {
+    Put(DataFolder() / (save + ".new.0123abcd"), "half a save");
+    fs::create_symlink(target, DataFolder() / (save + ".new.fedcba98"));
+    leftovers.insert(leftovers.end(), {save + ".new.0123abcd", save + ".new.fedcba98"});
+  }
+  // Not a write's name, not a save's, or not a file.
+  const std::vector<std::string> others{
+      "Archive.dat.new",          "Archive.dat.new.0123abc",  "Archive.dat.new.0123abcde",
+      "Archive.dat.new.0123ABCD", "Archive.dat.new.0123abcg", "Notes.txt.new.0123abcd",
+      "Archive.dat.0123abcd",     "Archive.dat.new.00000000", "GameArchive.dat.new.00000000"};
+  for (const std::string& other : std::span(others).first(others.size() - 2)) Put(DataFolder() / other, other);
+  fs::create_directory(DataFolder() / others.end()[-2]);
+  mkfifo((DataFolder() / others.back()).c_str(), 0644);
+  const auto before = Contents(DataFolder());
+
+  Relaunch();
+  const auto after = Contents(DataFolder());
+  for (const std::string& leftover : leftovers) EXPECT_FALSE(after.contains(leftover)) << leftover;
+  for (const std::string& other : others) EXPECT_EQ(after.at(other), before.at(other)) << other;
+  EXPECT_EQ(files::Read(target), "precious");
+  EXPECT_TRUE(Logged("removed " + (DataFolder() / "Archive.dat.new.0123abcd").string()));
 }
 
 // What is there but cannot be opened is not damage: it stays as it is, is not written over, and the game plays on.
@@ -126,6 +155,8 @@ TEST_F(DataFolderTest, AFileFarLargerThanAnySaveIsSetAsideUnread) {
 TEST_F(DataFolderTest, ASecondCopySaysSoOnceAndWritesNothing) {
   ASSERT_TRUE(Play(kToACheckpoint) && Play("pause"));
   Put(DataFolder() / "Achievements.json", "damaged");
+  // To the second copy, a write of the first may be under way.
+  Put(DataFolder() / "Archive.dat.new.0123abcd", "half a save");
   const auto before = Contents(DataFolder());
 
   const pid_t child = fork();

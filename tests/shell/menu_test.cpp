@@ -43,8 +43,9 @@ TEST_F(Menu, TheTimelineLightsWhatWasReachedAndLoadsItsChapter) {
   ArchiveManager::SaveToJosnFormGameData();
   Relaunch();
 
-  // The report's result is no event, and the ending lights only its own node.
-  ASSERT_TRUE(Play("press 时间线\nexpect text 2/17 1/10\nwait 2"));
+  // Neither the report's result nor a node that the map does not show is an event, and the ending lights only its own
+  // node.
+  ASSERT_TRUE(Play("press 时间线\nexpect text 1/17 1/10\nwait 2"));
   changes::TakeRedraw();
   Step(3);
   EXPECT_FALSE(changes::TakeRedraw()) << "the connectors keep a still screen awake";

@@ -142,16 +142,46 @@ TEST_F(Achievements, ADamagedFileIsSetAside) {
   EXPECT_TRUE(std::filesystem::exists(DataFolder() / "Achievements.json.damaged"));
 }
 
-TEST_F(Achievements, SeventeenDifferentStoryNodesCompleteTheTimelineAndEndingsAndReportsDoNotCount) {
+using Nodes = std::vector<GameLineManager::GameLine>;
+
+const Nodes kMap(std::begin(GameLineManager::kMapStoryLines), std::end(GameLineManager::kMapStoryLines));
+// What the story reaches and the map leaves out, and the knot in the thread to ending 10.
+const Nodes kOffTheMap{{2, 20}, {2, 23}, {2, 33}, {8, 22}};
+const Nodes kReportsAndEndings{{1000, 101}, {1000, 302}, {100, 1}, {100, 10}};
+
+Nodes Joined(std::initializer_list<Nodes> parts) {
+  Nodes nodes;
+  for (const Nodes& part : parts) nodes.insert(nodes.end(), part.begin(), part.end());
+  return nodes;
+}
+
+struct TimelineCase {
+  std::string name;
+  Nodes nodes;
+  int events;
+};
+void PrintTo(const TimelineCase& timeline, std::ostream* out) { *out << timeline.name; }
+
+class TimelineCount : public GameTest, public testing::WithParamInterface<TimelineCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, TimelineCount,
+    testing::Values(TimelineCase{"OffTheMap", kOffTheMap, 0}, TimelineCase{"ReportsAndEndings", kReportsAndEndings, 0},
+                    TimelineCase{"AllButOneOfTheMapAndTheRest",
+                                 Joined({kOffTheMap, Nodes(kMap.begin() + 1, kMap.end()), kReportsAndEndings}), 16},
+                    TimelineCase{"TheWholeMapTwice", Joined({kMap, kMap}), 17},
+                    TimelineCase{"TheWholeMapAndTheRest", Joined({kOffTheMap, kMap, kReportsAndEndings}), 17}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(TimelineCount, CountsTheMapsStoryNodesAndTheWholeMapEarnsTheAchievement) {
   GameLineManager& lines = *GameLineManager::Instance();
-  lines.OpenGameLine(100, 1);
-  for (int branch = 1; branch <= 16; ++branch) lines.OpenGameLine(2, branch);
-  lines.OpenGameLine(2, 16);
-  lines.OpenGameLine(1000, 101);
-  EXPECT_EQ(lines.GetCompleteEventCount(), 16);
-  EXPECT_THAT(Reached(), IsEmpty());
-  lines.OpenGameLine(8, 21);
-  EXPECT_THAT(Reached(), ElementsAre("3001"));
+  for (const auto& [main, branch] : GetParam().nodes) lines.OpenGameLine(main, branch);
+  EXPECT_EQ(lines.GetCompleteEventCount(), GetParam().events);
+  if (GetParam().events == GameLineManager::AllEventCount) {
+    EXPECT_THAT(Reached(), ElementsAre("3001"));
+  } else {
+    EXPECT_THAT(Reached(), IsEmpty());
+  }
 }
 
 using SettingsFile = EngineTest;

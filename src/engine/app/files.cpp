@@ -1,5 +1,6 @@
 #include "engine/app/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -105,11 +107,27 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// What a write of a file is called beside it until its rename: the file's name, this and eight hexadecimal digits.
+constexpr std::string_view kBeside = ".new.";
+constexpr std::size_t kBesideDigits = 8;
+
+bool IsBeside(std::string_view name, std::string_view file) {
+  if (!name.starts_with(file) || !name.substr(file.size()).starts_with(kBeside)) return false;
+  const std::string_view digits = name.substr(file.size() + kBeside.size());
+  return digits.size() == kBesideDigits && std::ranges::all_of(digits, [](char digit) {
+           return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+         });
+}
+
+struct CloseListing {
+  void operator()(DIR* listing) const { closedir(listing); }
+};
+
 // Created here and nowhere else: no link is followed and no file that is already there is opened.
 Descriptor CreateBeside(const fs::path& file, fs::path& beside) {
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    beside = fmt::format("{}.new.{:08x}", file.string(), random());
+    beside = fmt::format("{}{}{:0{}x}", file.string(), kBeside, random(), kBesideDigits);
     Descriptor out(open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (out.Get() >= 0) return out;
     if (errno != EEXIST) break;
@@ -181,6 +199,30 @@ bool WriteAtomically(const fs::path& file, std::string_view bytes) {
     fsync(synced.Get());
   }
   return true;
+}
+
+void RemoveLeftovers(const fs::path& file) {
+  if (IsLeftAlone(file)) return;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const std::unique_ptr<DIR, CloseListing> listing(opendir(folder.c_str()));
+  if (!listing) return;
+  // Each name is looked at and removed within the folder as it was opened, and a link is never followed.
+  const int opened = dirfd(listing.get());
+  const std::string name = file.filename().string();
+  while (const dirent* entry = readdir(listing.get())) {
+    struct stat status {};
+    if (!IsBeside(entry->d_name, name) || fstatat(opened, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))) {
+      continue;
+    }
+    const fs::path leftover = folder / entry->d_name;
+    if (unlinkat(opened, entry->d_name, 0) == 0) {
+      LogWarning(fmt::format("removed {}, left by a write that did not finish", leftover.string()));
+    } else {
+      LogError(fmt::format("cannot remove {}, left by a write that did not finish: {}", leftover.string(),
+                           std::strerror(errno)));
+    }
+  }
 }
 
 void SetAside(const fs::path& file, std::string_view reason) {

@@ -26,6 +26,12 @@ std::optional<std::string> ReadStored(const std::filesystem::path& file);
 // since why was said when it was left alone.
 bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes what writes of `file` that were killed before their rename left beside it: the names that WriteAtomically
+// gives it, where they are regular files or links, a link and not what it points to. Nothing else is touched, nor
+// anything that is left alone. Only for a copy of the game that holds its data folder, since another copy's write may
+// be under way there.
+void RemoveLeftovers(const std::filesystem::path& file);
+
 // Logs why a file cannot be used and renames it to "<name>.damaged", or "<name>.2.damaged" and so on when that is
 // taken, so that it is kept and counts as absent. A file that is left alone stays where it is.
 void SetAside(const std::filesystem::path& file, std::string_view reason);

@@ -43,6 +43,8 @@ void Save() {
   files::WriteAtomically(store, values.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
 }
 
+const std::filesystem::path& File() { return store; }
+
 void Load(std::filesystem::path file) {
   store = std::move(file);
   changed = false;

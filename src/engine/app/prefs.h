@@ -20,5 +20,7 @@ void Save();
 
 // For the engine.
 void Load(std::filesystem::path file);
+// Where they are kept.
+const std::filesystem::path& File();
 
 }  // namespace dravok::prefs

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "board/lines/line_unit_manager.h"
 #include "engine/app/screen.h"
 #include "scenes/kit/kit.h"
@@ -28,21 +30,25 @@ constexpr Vec2 kNodeSize{192, 86};
 constexpr float kLastChapterExtraWidth = 90;
 
 struct BranchSpot {
-  int main;
-  int branch;
+  GameLineManager::GameLine line;
   int chapter;  // In which the branch is reached.
   Vec2 cell;
 };
-// Each list in the order in which TimeLineUI connects it. The cells keep every connector clear of the other nodes.
+// The nodes of GameLineManager::kMapStoryLines, in its order. The cells keep every connector clear of the other nodes.
 constexpr BranchSpot kBranches[] = {
-    {2, 21, 2, {2, 2}},  {2, 31, 2, {2, 3}},  {2, 41, 3, {3, 3}},  {2, 51, 3, {5, 3}},
-    {2, 61, 4, {6, 2}},  {2, 22, 2, {2, -1}}, {2, 32, 2, {2, -2}}, {2, 42, 3, {3, -2}},
-    {2, 52, 4, {3, -3}}, {2, 62, 7, {4, -3}}, {3, 21, 3, {4, 1}},  {4, 22, 4, {5, -1}},
-    {4, 32, 7, {6, -1}}, {6, 21, 6, {7, 1}},  {6, 22, 6, {7, 2}},  {8, 21, 8, {8.19f, -2}},
+    {{2, 21}, 2, {2, 2}},      {{2, 31}, 2, {2, 3}},  {{2, 41}, 3, {3, 3}},  {{2, 51}, 3, {5, 3}},
+    {{2, 61}, 4, {6, 2}},      {{2, 22}, 2, {2, -1}}, {{2, 32}, 2, {2, -2}}, {{2, 42}, 3, {3, -2}},
+    {{2, 52}, 4, {3, -3}},     {{2, 62}, 7, {4, -3}}, {{3, 21}, 3, {4, 1}},  {{4, 22}, 4, {5, -1}},
+    {{4, 32}, 7, {6, -1}},     {{4, 21}, 4, {6, -2}}, {{6, 21}, 6, {7, 1}},  {{6, 22}, 6, {7, 2}},
+    {{8, 21}, 8, {8.19f, -2}},
 };
+constexpr bool ShowsTheMapStoryLines() {
+  return std::ranges::equal(kBranches, GameLineManager::kMapStoryLines, {}, &BranchSpot::line);
+}
+static_assert(ShowsTheMapStoryLines(), "the map shows the story nodes that the timeline counts");
 // The last chapter's second branch, which the story reaches by no node of its own: only a knot in the thread to ending
 // 10, which nothing lights.
-constexpr BranchSpot kLetGoFork{8, 22, 8, {8.19f, 2}};
+constexpr BranchSpot kLetGoFork{{8, 22}, 8, {8.19f, 2}};
 constexpr float kForkSize = 24;
 // By ending, from 1.
 constexpr Vec2 kEndingCells[] = {{9.7f, 1.5f}, {9.7f, 0.5f}, {9.7f, -0.5f}, {9.7f, -1.5f}, {4, 2},
@@ -100,28 +106,30 @@ void AddChapters(Node& map, TimeLineUI& timeline) {
 
 void AddBranches(Node& map, TimeLineUI& timeline) {
   for (const BranchSpot& spot : kBranches) {
-    TimeUILabelItem& item = AddNode(
-        map, {fmt::format("Branch{}-{}", spot.main, spot.branch), fmt::format("{}-{}", spot.main, spot.branch / 10),
-              script::kBranchTitles.at({spot.main, spot.branch}), theme::kPaper, spot.cell});
+    const auto [main, branch] = spot.line;
+    TimeUILabelItem& item =
+        AddNode(map, {fmt::format("Branch{}-{}", main, branch), fmt::format("{}-{}", main, branch / 10),
+                      script::kBranchTitles.at(spot.line), theme::kPaper, spot.cell});
     item.Part = spot.chapter;
-    item.MainIndex = spot.main;
-    item.BranchIndex = spot.branch;
-    timeline.ListOf(spot.main)->push_back(item);
+    item.MainIndex = main;
+    item.BranchIndex = branch;
+    timeline.ListOf(main)->push_back(item);
   }
 
   const BranchSpot& fork = kLetGoFork;
+  const auto [main, branch] = fork.line;
   TimeUILabelItem& item =
-      AddItem(map, fmt::format("Branch{}-{}", fork.main, fork.branch), Vec2(kForkSize, kForkSize), "", fork.cell);
+      AddItem(map, fmt::format("Branch{}-{}", main, branch), Vec2(kForkSize, kForkSize), "", fork.cell);
   item.node().Get<Image>()->SetColor(kClear);
   item.MainText = CaptionOf(*item.Btn);
   item.UnlockImg = AddShape(item.node(), "Knot", Whole(), kWhite, kForkSize / 2);
   item.UnlockColors = {theme::kThread, theme::kThread};
   item.LinePoint = item.node();
   item.Part = fork.chapter;
-  item.MainIndex = fork.main;
-  item.BranchIndex = fork.branch;
+  item.MainIndex = main;
+  item.BranchIndex = branch;
   item.Setlcok(true);
-  timeline.ListOf(fork.main)->push_back(item);
+  timeline.ListOf(main)->push_back(item);
 }
 
 void AddEndings(Node& map, TimeLineUI& timeline) {

@@ -24,8 +24,11 @@ AchievementList Catalogue() {
 PlatformServices::PlatformServices()
     : account(std::make_unique<LocalAccount>()),
       age_compliance(std::make_unique<LocalAgeCompliance>()),
-      achievements(
-          std::make_unique<LocalAchievements>(Engine::Current().DataFolder() / "Achievements.json", Catalogue())),
+      achievements(std::make_unique<LocalAchievements>(AchievementsFile(), Catalogue())),
       adverts(std::make_unique<NoAdverts>()) {}
+
+std::filesystem::path PlatformServices::AchievementsFile() {
+  return Engine::Current().DataFolder() / "Achievements.json";
+}
 
 }  // namespace dravok

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "framework/core/singleton.h"
@@ -18,6 +19,9 @@ inline constexpr int kHintsForAchievement = 5;
 class PlatformServices : public Singleton<PlatformServices> {
  public:
   PlatformServices();
+
+  // Where the on-device achievements are kept.
+  static std::filesystem::path AchievementsFile();
 
   std::unique_ptr<StoreAccount> account;
   std::unique_ptr<AgeCompliance> age_compliance;

@@ -25,9 +25,8 @@ bool GameLineManager::ExitGameLine(int mainindex, int index) const {
 }
 
 int GameLineManager::GetCompleteEventCount() const {
-  return static_cast<int>(std::ranges::count_if(AllGameLineList, [](const GameLine& line) {
-    return line.first >= kFirstStoryLine && line.first <= kLastStoryLine;
-  }));
+  return static_cast<int>(
+      std::ranges::count_if(kMapStoryLines, [this](const GameLine& line) { return Holds(AllGameLineList, line); }));
 }
 
 int GameLineManager::GetCompleteEndCount() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -13,17 +14,19 @@ class GameLineManager : public Manager<GameLineManager> {
  public:
   using GameLine = std::pair<int, int>;
 
-  // A story node has the main number of its part of the story, 2 to 8.
-  static constexpr int kFirstStoryLine = 2;
-  static constexpr int kLastStoryLine = 8;
   // The main number of an ending, whose branch is the ending's number.
   static constexpr int kEndingLine = 100;
-  // The main number of a report's result, whose branch is the result's code.
-  static constexpr int kReportLine = 1000;
 
-  // The story nodes that complete the collection.
   static constexpr int AllEventCount = 17;
   static constexpr int AllEndCount = 10;
+
+  // The story nodes that the timeline's map shows, which complete the collection: each main number's list in the order
+  // in which TimeLineUI connects it. The story also opens (2, 20), (2, 23) and (2, 33), which the map leaves out,
+  // and so does the count.
+  static constexpr GameLine kMapStoryLines[] = {{2, 21}, {2, 31}, {2, 41}, {2, 51}, {2, 61}, {2, 22},
+                                                {2, 32}, {2, 42}, {2, 52}, {2, 62}, {3, 21}, {4, 22},
+                                                {4, 32}, {4, 21}, {6, 21}, {6, 22}, {8, 21}};
+  static_assert(std::size(kMapStoryLines) == AllEventCount);
 
   // Both in the order reached.
   std::vector<GameLine> CurrentGameLineList;
@@ -33,8 +36,7 @@ class GameLineManager : public Manager<GameLineManager> {
   // Whether this playthrough has reached the node.
   bool ExitGameLine(int mainindex, int index) const;
 
-  // The story nodes reached in any playthrough: neither the endings nor the reports' results, which the timeline does
-  // not show as events.
+  // The nodes of kMapStoryLines reached in any playthrough, so at most AllEventCount.
   int GetCompleteEventCount() const;
   int GetCompleteEndCount() const;
 };
