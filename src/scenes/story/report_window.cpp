@@ -48,11 +48,6 @@ void BuildSheet(WhiteReportItemUI& report) {
       AddText(sheet, "Content", At(anchor::kTop, {ruled / 2, -kTextTop}, {width - ruled, kSheetSize.y - kTextTop - 40}),
               theme::kDocument.In(theme::kInk).Sized(29), "", anchor::kTopLeft);
   report.font_line_height = 1.6f;
-  // Printed at the foot of the form, clear of the monologue bubble below the sheet.
-  report.AnswerHint = AddText(sheet, "AnswerHint", At(anchor::kBottom, {0, 30}, {width, 36}),
-                              theme::kCaption.In(theme::kPencil), script::kReportAnswerHint, anchor::kLeft)
-                          .node()
-                          .SetActive(false);
   report.texttool = AddTypewriter(*report.ContentText);
 }
 

@@ -114,7 +114,6 @@ void WhiteReportItemUI::CreateAnswers(const std::vector<int>& ids, Vec2 column) 
     if (answer->BackRect->Size().x * scale > room) answer->WrapTitle(room / scale);
     nowChooseitems.push_back(answer);
   }
-  AnswerHint->SetActive(true);
 }
 
 Handle<ReportLabelItem> WhiteReportItemUI::CreateLabel(int id, Vec2 position) {
@@ -137,7 +136,6 @@ void WhiteReportItemUI::SubmitChoose(Handle<ReportLabelItem> answer) {
   board.RefreshLabelItem(nowmainitem->ID, answer->ID);
   for (const Handle<ReportLabelItem>& label : std::exchange(nowChooseitems, {})) board.DestroyLabelItem(label->ID);
   nowmainitem->OpenLock();
-  AnswerHint->SetActive(false);
 
   if (++partindex < std::ssize(nowrep)) {
     DoTake();
@@ -197,7 +195,6 @@ void WhiteReportItemUI::OnRecycle() {
 
 void WhiteReportItemUI::ClearSheet() {
   ContentText->SetText("");
-  AnswerHint->SetActive(false);
   for (const Handle<ReportSignItem>& sign : signs) {
     sign->Recycle();
     sign->node().SetActive(false);

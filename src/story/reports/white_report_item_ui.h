@@ -41,8 +41,6 @@ class WhiteReportItemUI : public WhiteItemUIBase {
   Handle<Text> NextText;
   Handle<Button> SkipBtn;
   Handle<CanvasGroup> SkipCanvas;
-  // Says how to answer while a question waits: the bubble's instruction at the first question is gone in a moment.
-  Handle<Node> AnswerHint;
 
   // By report number. An answer that rewrites a page does so here.
   std::map<int, script::ReportPages> reportitemdic;

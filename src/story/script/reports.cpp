@@ -296,6 +296,5 @@ const Lines kReportInstruction{
     "将选项拖动到问题上面即可",
 };
 
-const std::string kReportAnswerHint = "把答案拖到问题上";
 
 }  // namespace dravok::script

@@ -23,9 +23,8 @@ extern const ReportPages kReport5;  // 3, 3, 2, 6, 3.
 // of 2020 to 2022, 3032 to 3034 and 4013 to 4015.
 extern const std::map<int, Lines> kRewrittenPages;
 
-extern const std::string kReportTitle;       // The heading printed on every sheet.
-extern const std::string kReportSubtitle;    // The small print under it.
-extern const Lines kReportInstruction;       // Spoken at the first question of report 1.
-extern const std::string kReportAnswerHint;  // Under the sheet while a question waits for its answer.
+extern const std::string kReportTitle;     // The heading printed on every sheet.
+extern const std::string kReportSubtitle;  // The small print under it.
+extern const Lines kReportInstruction;     // Spoken at the first question of report 1.
 
 }  // namespace dravok::script
