@@ -138,8 +138,9 @@ TEST_F(CutsTest, SpeakersTakeTurnsAndKeepTheFloorForEachPart) {
     Tap(dialogue.NextBtn->node());
   }
   EXPECT_THAT(shown, ElementsAre("甲|", "乙|", "乙|丙", "乙|丁", "乙|戊", "己|戊"));
+  // The side that has not yet spoken keeps, dimmed, its last words from the dialogue before.
   Cuts().OpenTakeCut(8);
-  EXPECT_EQ(dialogue.MytakeText->GetText(), "");
+  EXPECT_EQ(dialogue.MytakeText->GetText(), "戊");
 }
 
 TEST_F(CutsTest, OnlyTheMorningOfTheRetirementIsDry) {

@@ -123,9 +123,6 @@ void TakeCut::Recycle() {
   TakeSubIndex = 1;
   TakeIndex = 0;
   TakeLength = 0;
-  // Or the next dialogue would open with this one's last words, perhaps under another speaker's name.
-  MytakeText->SetText("");
-  YoutakeText->SetText("");
   node().SetLocalPosition(Vec3{node().LocalPosition().x, kLoweredY, 0});
 }
 

@@ -17,7 +17,8 @@ namespace dravok {
 class TextTool;
 
 // The dialogue panel. Two speakers take turns, the You side first; a line may have several parts, and each part waits
-// for a tap. After the last one the panel fades out and the story goes on.
+// for a tap. After the last one the panel fades out and the story goes on. The side that listens keeps its last words,
+// dimmed, also into the next dialogue until it speaks there.
 class TakeCut : public Component {
  public:
   // The panel's height while it is away, and while it is read.
