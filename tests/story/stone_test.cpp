@@ -74,13 +74,59 @@ TEST_F(StoneTest, ItsLastWordsWaitForABusyBubble) {
   EXPECT_TRUE(Play("expect label 3001"));
 }
 
-TEST_F(StoneTest, ItCannotBeOpenedWhileWhiteOrOnItsWayBack) {
+TEST_F(StoneTest, WhiteItStaysShutAndItIsDarkFromTheStartOfItsReturn) {
   SetBoard(2);
   const Handle<StoneClueItem> stone = Board().CreatWhiteStoneItem(7);
   ASSERT_TRUE(Play("open 7"));
+  ASSERT_FALSE(Window().node().ActiveSelf());
   stone->OnUsual(nullptr);
   ASSERT_TRUE(Play("open 7"));
-  EXPECT_FALSE(Window().node().ActiveSelf());
+  EXPECT_TRUE(Window().node().ActiveSelf());
+}
+
+// The stone that a report leaves goes back to the dark and off the board. Its window stays shut meanwhile: it would
+// play the chapter's end once more, on a stone that the next chapter has taken away.
+TEST_F(StoneTest, AReportsStoneCannotBeOpenedOnItsWayOut) {
+  const struct {
+    int chapter;
+    int report;
+    int next;
+  } cases[] = {{2, 1, 3}, {3, 2, 4}, {7, 4, 8}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.report);
+    SetBoard(expected.chapter);
+    Story().WhiteEndEvent(expected.report);
+    Wait(2);
+    const Handle<StoneClueItem> stone = StoneClueItem::OnBoard();
+    for (int frame = 0; frame < 60 * 60 && stone->stoneType == StoneType::White; ++frame) Step();
+    ASSERT_EQ(stone->stoneType, StoneType::Black);
+    for (int tap = 0; tap < 2; ++tap) {
+      Tap(stone->SelectImg->node());
+      Wait(0.3f);
+    }
+    EXPECT_FALSE(Window().node().ActiveSelf());
+    EXPECT_TRUE(Play("expect chapter " + std::to_string(expected.next)));
+  }
+}
+
+TEST_F(StoneTest, InTheLastChapterATapOnEitherLookOffersTheChoice) {
+  const struct {
+    bool white;
+    bool untouchable;
+    bool offered;
+  } cases[] = {{false, false, true}, {true, false, true}, {true, true, false}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(testing::Message() << expected.white << expected.untouchable);
+    SetBoard(8);
+    const Handle<StoneClueItem> stone = expected.white ? Board().CreatWhiteStoneItem(7) : Board().CreatDravokItem(7);
+    stone->donttouch = expected.untouchable;
+    Wait(1);
+    Tap(stone->SelectImg->node());
+    Wait(1);
+    EXPECT_EQ(UnitUIManager::Instance()->TheEndChooseUI->node().ActiveInHierarchy(), expected.offered);
+    EXPECT_EQ(stone->donttouch, expected.untouchable);
+    EXPECT_FALSE(Window().node().ActiveSelf());
+  }
 }
 
 // Chapter 5's fragments go into it by a drag, never by a tap.

@@ -22,7 +22,8 @@ constexpr int kLastFragment = 4020;
 
 // The stone darkens, leaves the board, and `chapter` opens.
 void LeadInto(int chapter, Handle<StoneClueItem> stone) {
-  // Once it is dark the stone would open its window again.
+  // The stone counts as dark from the start of its return; opened then, its window would play the chapter's end once
+  // more, on a stone that the next chapter has taken away.
   stone->donttouch = true;
   stone->OnUsual([chapter] {
     UnitItemManager::Instance()->DestroyClueItem(kStoneCard);

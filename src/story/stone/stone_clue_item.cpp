@@ -48,7 +48,6 @@ void StoneClueItem::Init(int id, bool isthink) {
   ClueItem::Init(id, isthink);
   stoneType = StoneType::Black;
   spoken_ = false;
-  returning_ = false;
   whiteStoneText->SetText(script::kWhiteStoneCaption);
   NewObj->SetActive(true);
   // Sek learns the stone's name only by touching it, at the end of the first chapter; until then it has none.
@@ -56,10 +55,8 @@ void StoneClueItem::Init(int id, bool isthink) {
 }
 
 void StoneClueItem::BtnOnClick() {
-  if (donttouch || returning_) return;
+  if (donttouch) return;
   if (GameBase::Instance()->Part == kLastChapter) {
-    // The choice fades out and in again after a refusal, and must not be opened afresh meanwhile.
-    donttouch = true;
     UnitUIManager::Instance()->OpenTheEndChooseUI(1);
   } else if (stoneType == StoneType::Black) {
     ClueItem::BtnOnClick();
@@ -99,17 +96,13 @@ void StoneClueItem::OnDrak(Action action) {
 
 void StoneClueItem::OnUsual(Action action) {
   stoneType = StoneType::Black;
-  returning_ = true;
   MainText->EditMaterial().SetKeyword(kPixelate, true);
   tween::Property(MainText, kFadeAmount, kHalfFaded, 3);
   tween::Fade(whiteStoneText, 0, 1);
   tween::Property(SelectImg, kGlow, 0.f, 3).OnComplete(this, [this, action] {
     whiteStoneText->node().SetActive(true);
     CameraControl::Instance()->DoColor(0, 0.3f);
-    tween::Property(MainText, kPixelateSize, kSharp, 2).OnComplete(this, [this, action] {
-      returning_ = false;
-      RunGuarded(action);
-    });
+    tween::Property(MainText, kPixelateSize, kSharp, 2).OnComplete(this, action);
   });
 }
 

@@ -50,10 +50,9 @@ class StoneClueItem : public ClueItem {
   void Leave() override;
   Tween ShowCaption();
 
-  // Every label that flies into the stone turns it white anew, but it speaks once.
+  // Every label that flies into the stone turns it white anew, but it speaks once: its words wait for a busy bubble,
+  // and would otherwise come, and open the report, once for each label.
   bool spoken_ = false;
-  // It counts as dark from the start of its return, but the story is about to take it away.
-  bool returning_ = false;
 };
 
 }  // namespace dravok
