@@ -1,5 +1,6 @@
 #include "shell/archive/archive_manager.h"
 #include "shell/state/game_line_manager.h"
+#include "story/script/chapters.h"
 #include "story/story_test.h"
 
 namespace dravok {
@@ -114,16 +115,26 @@ TEST_F(GameEventTest, ASequelWaitsForTheBubbleAndOpensTheNextChapter) {
   EXPECT_TRUE(Play("expect card 7\nexpect chapter 3\nexpect no card 7"));
 }
 
+// The opening line is spoken however early the last fragment goes: before it, it waits for the chapter's last words.
 TEST_F(GameEventTest, Chapter5EndsHoweverEarlyItsLastLabelGoes) {
   // Before the opening line, while it is spoken, and after it.
   for (const float delay : {0.f, 4.7f, 20.f}) {
     SCOPED_TRACE(delay);
     SetBoard(4);
+    const Text& bubble = *TakeItemUI::Instance()->TakeText;
     Story().WhiteEndEvent(3);
-    Wait(1.6f + delay);
+    bool opened = false;
+    const auto listen = [&](float seconds) {
+      for (int frame = 0; frame < seconds * 60; ++frame, Step()) {
+        opened |= bubble.GetText() == script::kChapter5Opening.front();
+      }
+    };
+    listen(1.6f + delay);
     ASSERT_EQ(Story().currentlabellist.size(), 11u);
     for (const int id : Labels()) Board().DestroyLabelItem(id);
-    ASSERT_TRUE(Play("expect chapter 6\nexpect no card 7\nwait 5"));
+    listen(20);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(Play("expect chapter 6\nexpect no card 7"));
     EXPECT_FALSE(TakeItemUI::Instance()->takeing);
   }
 }

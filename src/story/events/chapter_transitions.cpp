@@ -75,8 +75,6 @@ Sequence GameEvent::DelayEvent3() {
   co_await Seconds{0.5f};
   CameraControl::Instance()->DoColor(0, 1);
   co_await Seconds{2};
-  // A quick player has already put every fragment into the stone, and the chapter is closing.
-  if (!currentlabellist.empty() && Fragments().empty()) co_return;
   const auto tie_fragments = [this, stone] {
     if (!stone) return;
     for (const auto& fragment : Fragments()) LineUnitManager::Instance()->CreatLineUnit(fragment, stone);
