@@ -27,8 +27,6 @@ PageCutUI& BuildChapterCard(Node& parent) {
   AddShape(mask, "Edge", At(anchor::kRight, {0, 0}, {2, kHeight}), theme::kAccent);
   card.BoxItem = box;
   card.MaskImgRect = mask;
-  card.NumberText =
-      AddText(card.node(), "Number", At({0, 150}, {600, 60}), theme::kStrong.In(theme::kAccent).Sized(36));
   return card;
 }
 

@@ -5,13 +5,11 @@
 #include "engine/text/utf8.h"
 #include "engine/time/timed_work.h"
 #include "engine/time/tween.h"
-#include "story/script/chapters.h"
 
 namespace dravok {
 
 void PageCutUI::DoPageCut(const std::string& title, Action backaction) {
   action = std::move(backaction);
-  if (NumberText) NumberText->SetText(script::ChapterNumberCaption(title));
   tween::Fade(canvasGroup, 1, 0.5f).OnComplete(this, [this, title] { Uncover(title); });
 }
 

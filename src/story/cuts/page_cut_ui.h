@@ -19,8 +19,6 @@ class PageCutUI : public Component {
   Handle<Node> BoxItem;
   Handle<Node> MaskImgRect;
   Handle<Text> PageTitleText;
-  // The chapter's number, over its name: the name alone does not tell a player that a new chapter begins.
-  Handle<Text> NumberText;
   Handle<CanvasGroup> canvasGroup;
   std::string pagetext = "黑色的雨";
   Action action;

@@ -1,21 +1,11 @@
 #include "story/script/chapters.h"
 
-#include <array>
-
 namespace dravok::script {
 
 const std::map<int, std::string> kChapterTitles{
     {1, "迷失"}, {2, "困境"}, {3, "疑问"}, {4, "寻找"},
     {5, "灯塔"}, {6, "休整"}, {7, "水底"}, {8, "我们会成为怎样的人"},
 };
-
-std::string ChapterNumberCaption(const std::string& title) {
-  static const std::array<const char*, 9> kNumerals{"", "一", "二", "三", "四", "五", "六", "七", "八"};
-  for (const auto& [chapter, chapter_title] : kChapterTitles) {
-    if (chapter_title == title) return std::string("第") + kNumerals.at(chapter) + "章";
-  }
-  return "";
-}
 
 const Lines kChapter3ClockRuns{
     "四点十二分。",         "有电话在响，响了很久。", "四点二十分。六声枪响。",

@@ -10,8 +10,6 @@ namespace dravok::script {
 
 // By chapter, 1 to 8. The chapter cards of 1, 2, 3, 4, 6 and 8 show them, and the timeline shows all.
 extern const std::map<int, std::string> kChapterTitles;
-// "第二章" for the chapter of that title, which its card shows over the title; empty for another word.
-std::string ChapterNumberCaption(const std::string& title);
 
 extern const Lines kChapter3ClockRuns;     // While the clock runs to 4:32. Short enough for 16 s at 0.1 s a character.
 extern const Lines kChapter3BoardEmptied;  // After the clock has gone, before the stone comes.
