@@ -206,7 +206,7 @@ TEST_F(CutsTest, TheChapterCardFitsItsWordAndThenRunsItsAction) {
   bool done = false;
   Cuts().DoPageCut("我们会成为怎样的人", [&] { done = true; });
   Wait(2);
-  EXPECT_TRUE(Play("expect text 第八章"));
+  EXPECT_EQ(Cuts().pagecutUi->PageTitleText->GetText(), "我们会成为怎样的人");
   EXPECT_FLOAT_EQ(Cuts().pagecutUi->BoxItem->LocalPosition().x, -220);
   EXPECT_FLOAT_EQ(Cuts().pagecutUi->MaskImgRect->Size().x, 451);
   Wait(1.6f);
