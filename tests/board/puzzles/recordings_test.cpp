@@ -35,6 +35,19 @@ TEST_F(Chip, TravelsWithItsCardAndDropsOutWhenTheCardLeaves) {
   EXPECT_LT(Length(Where(chip) - docked), 1);
 }
 
+// Picked up, the chip leaves its card at once, but says that it is out only when it is dropped outside a card.
+TEST_F(Chip, SaysItIsOutOnlyWhenDroppedOutside) {
+  SetBoard(2, {202});
+  const auto chip = Board().CreateCombinationItem(1, "视频监控");
+  ASSERT_TRUE(Play("move @Chip card:202\nexpect text 已插入"));
+  chip->DragBegan({.position = Where(chip)});
+  EXPECT_EQ(chip->node().Parent(), Board().ClueItemParentTr);
+  EXPECT_EQ(chip->StateText->GetText(), "已插入");
+  chip->DragEnded({.position = Where(chip)});
+  EXPECT_EQ(chip->StateText->GetText(), "未插入");
+  EXPECT_FALSE(chip->ownclue);
+}
+
 TEST_F(Chip, TheLiftRecordingGivesEachLabelOnceEvenAfterAContinue) {
   SetBoard(2, {201});
   Board().CreateCombinationItem(1, "视频监控");
