@@ -40,9 +40,9 @@ TEST_F(Cards, TheBadgeFollowsLinksTasksAndCompletion) {
   EXPECT_EQ(badge(), "已完成");
 }
 
-// A switch of memory layers turns 702 into 704 and back. Each version says "更 新" only while its links lead to an
-// event that has not happened yet, and a complete one stays complete.
-TEST_F(Cards, ASwitchOfLayersSaysUpdatedOnlyOfWhatIsNew) {
+// A switch of memory layers turns 702 into 704 and back. Each switch says "更 新", whatever the links now lead to,
+// and "已完成" when the card that it becomes is complete.
+TEST_F(Cards, ASwitchOfLayersSaysUpdatedUnlessTheNewCardIsComplete) {
   SetTasks("1|704|0|900|1|\n2|704|201|901|1|\n3|702|201|902|1|");
   const auto card = Card(702);
   const struct {
@@ -52,10 +52,9 @@ TEST_F(Cards, ASwitchOfLayersSaysUpdatedOnlyOfWhatIsNew) {
     bool complete;  // The card as it stands is completed before the switch.
     const char* badge;
   } switches[] = {
-      {704, 0, false, false, "更 新"},    {702, 0, false, false, "未录入"}, {704, 900, false, false, "未录入"},
-      {702, 0, true, false, "更 新"},     {704, 0, false, false, "更 新"},  {702, 902, false, false, "已录入"},
-      {704, 901, false, false, "已录入"}, {702, 0, false, true, "已录入"},  {704, 0, false, false, "已完成"},
-      {702, 0, false, false, "已录入"},   {704, 0, false, false, "已完成"},
+      {704, 0, false, false, "更 新"},   {702, 0, false, false, "更 新"}, {704, 900, false, false, "更 新"},
+      {702, 902, true, false, "更 新"},  {704, 0, false, true, "更 新"},  {702, 0, false, false, "已完成"},
+      {704, 901, false, false, "更 新"},
   };
   for (const auto& step : switches) {
     if (step.happened) GameEvent::Instance()->AlreadyCompleteEvent.push_back(step.happened);

@@ -1,6 +1,7 @@
 #include "board/banner/pop_ui.h"
 
 #include "engine/time/timed_work.h"
+#include "engine/time/tween.h"
 #include "framework/messages/msg_info.h"
 #include "framework/messages/msg_manager.h"
 
@@ -45,13 +46,12 @@ void PopUI::OpenPop(const std::string& content, float delay) {
 void PopUI::OpenPop(const std::string& content) {
   PopObj->SetActive(true);
   ContentText->SetText(content);
-  slide_.Kill();
-  slide_ = tween::MoveLocalY(PopObj, kShownY, 0.5f);
+  tween::MoveLocalY(PopObj, kShownY, 0.5f);
 }
 
+// A slide stops no other: a close that has begun still hides the banner at its end, also one that was just shown again.
 void PopUI::ClosePop() {
-  slide_.Kill();
-  slide_ = tween::MoveLocalY(PopObj, kHiddenY, 0.5f).OnComplete(this, [this] { PopObj->SetActive(false); });
+  tween::MoveLocalY(PopObj, kHiddenY, 0.5f).OnComplete(this, [this] { PopObj->SetActive(false); });
 }
 
 }  // namespace dravok

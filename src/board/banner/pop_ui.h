@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/node.h"
-#include "engine/time/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 
@@ -36,8 +35,6 @@ class PopUI : public Component {
 
  private:
   void Started() override;
-
-  Tween slide_;
 };
 
 }  // namespace dravok

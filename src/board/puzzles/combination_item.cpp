@@ -37,10 +37,14 @@ void CombinationItem::Tick() {
 }
 
 void CombinationItem::Undock() {
-  docking_.Kill();
+  TakeOut();
   ownclue = nullptr;
-  node().SetParent(UnitItemManager::Instance()->ClueItemParentTr, Keep::kPlaceOnScreen);
   NormalState();
+}
+
+void CombinationItem::TakeOut() {
+  docking_.Kill();
+  node().SetParent(UnitItemManager::Instance()->ClueItemParentTr, Keep::kPlaceOnScreen);
 }
 
 void CombinationItem::ChangeSelectState() {
@@ -74,7 +78,8 @@ void CombinationItem::NormalState() {
 
 void CombinationItem::DragBegan(const PointerEvent& event) {
   ModifRaycast(false);
-  Undock();
+  // It still says where it was until the drop says where it is.
+  TakeOut();
   node().BringToFront();
   offset = Vec2(node().WorldPosition()) - event.position;
 }
@@ -89,7 +94,7 @@ void CombinationItem::Dragged(const PointerEvent& event) {
 void CombinationItem::DragEnded(const PointerEvent&) {
   ModifRaycast(true);
   ownclue = std::exchange(currentclueitem, nullptr);
-  if (!ownclue) return;
+  if (!ownclue) return NormalState();
   docking_ = tween::MoveLocal(node(), ownclue->node().LocalPosition() + kDockOffset, 0.2f).OnComplete(this, [this] {
     node().SetParent(ownclue->node(), Keep::kPlaceOnScreen);
     InsertState();

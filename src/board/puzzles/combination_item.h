@@ -48,8 +48,9 @@ class CombinationItem : public ItemUnit, public DragHandler {
   void Created() override;
   void Tick() override;
   void Leave() override;
-  // Back onto the board, at its place on screen.
+  // Back onto the board, at its place on screen, and out of its card.
   void Undock();
+  void TakeOut();
 
   Vec2 offset{0, 0};
   // The card under the pointer during a drag.

@@ -62,14 +62,12 @@ void ClueItem::OnCreat() {
   if (Stateobj) Stateobj->SetLocalPosition(Vec2(kBadgeRestX, Stateobj->LocalPosition().y));
 }
 
-// The card has become another one in place, as at a switch of memory layers. Its badge says "更 新" only when its links
-// now lead to something that has not happened yet: a card switched back and forth shows nothing new each time.
+// The card has become another one in place, as at a switch of memory layers: it says "更 新", or "已完成" when the new
+// one is complete. Its task is the new card's, or a tap would run the one that the card was before.
 void ClueItem::OnRefresh() {
-  const TaskCfg* found = TaskManager::Instance()->GetTask(this);
-  task = m_units.empty() ? nullptr : found;
-  const bool news = found && !GameEvent::Instance()->GetAlreadyContainId(found->Event);
-  ChangeState(Complete() ? kComplete : news ? kUpdated : m_units.empty() ? kUnlinked : kLinked);
-  ShowSign(Complete());
+  task = m_units.empty() ? nullptr : TaskManager::Instance()->GetTask(this);
+  ChangeState(kUpdated);
+  RefreshState();
 }
 
 void ClueItem::Leave() {

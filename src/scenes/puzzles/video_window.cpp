@@ -51,11 +51,14 @@ void AddStills(VideoItemUI& window, Node& monitor) {
   AddText(*window.LiftStill, "Camera", At(anchor::kBottomLeft, {28, 18}, {500, 40}), theme::kCaption.In(theme::kPaper),
           script::kStillCameraCaption, anchor::kLeft);
 
-  // The markers and their tip share a plane, whose origin is right of the picture's middle.
-  Node& plane = AddBox(stills, "Plane", At({110, -50}, {0, 0}));
+  // The markers and their tip stand on planes of one origin, right of the picture's middle. A figure that comes into
+  // the recording moves in from beyond its edge, which hides it until then; the tip may stand out over the edge.
+  Node& picture = AddBox(stills, "Picture", Whole()).SetMask(true);
+  const Vec2 origin(110, -50);
+  Node& plane = AddBox(picture, "Plane", At(origin, {0, 0}));
   window.videomanager = AddBox(plane, "Markers", Whole()).Add<VideoManager>();
   window.videomanager->videoItemUI = window;
-  AddTip(window, plane);
+  AddTip(window, AddBox(stills, "TipPlane", At(origin, {0, 0})));
 }
 
 void AddNotices(VideoItemUI& window, Node& monitor) {

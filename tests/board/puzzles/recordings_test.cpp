@@ -3,6 +3,7 @@
 #include "board/puzzles/combination_item.h"
 #include "board/puzzles/puzzle_test.h"
 #include "board/windows/letter/letter_item_ui.h"
+#include "board/windows/video/video_item.h"
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
 #include "shell/archive/archive_manager.h"
@@ -33,6 +34,19 @@ TEST_F(Chip, TravelsWithItsCardAndDropsOutWhenTheCardLeaves) {
   Board().DestroyClueItem(202);
   EXPECT_TRUE(Play("wait 1\nexpect text 未插入"));
   EXPECT_LT(Length(Where(chip) - docked), 1);
+}
+
+// Picked up, the chip leaves its card at once, but says that it is out only when it is dropped outside a card.
+TEST_F(Chip, SaysItIsOutOnlyWhenDroppedOutside) {
+  SetBoard(2, {202});
+  const auto chip = Board().CreateCombinationItem(1, "视频监控");
+  ASSERT_TRUE(Play("move @Chip card:202\nexpect text 已插入"));
+  chip->DragBegan({.position = Where(chip)});
+  EXPECT_EQ(chip->node().Parent(), Board().ClueItemParentTr);
+  EXPECT_EQ(chip->StateText->GetText(), "已插入");
+  chip->DragEnded({.position = Where(chip)});
+  EXPECT_EQ(chip->StateText->GetText(), "未插入");
+  EXPECT_FALSE(chip->ownclue);
 }
 
 TEST_F(Chip, TheLiftRecordingGivesEachLabelOnceEvenAfterAContinue) {
@@ -69,6 +83,26 @@ TEST_F(Chip, TheLiftRecordingGivesEachLabelOnceEvenAfterAContinue) {
   ASSERT_TRUE(Play("wait 2\nmove @Chip card:201\nwait 1\npress @Chip @Chip\npress 背包 11:30\nwait 1"));
   EXPECT_EQ(Labels(), Ids{});
   EXPECT_EQ(Game().MainStep, 203);
+}
+
+// A figure that a time brings into the picture is shown at once and moves in to its place over half a second, as one
+// that was there already does.
+TEST_F(Chip, AFigureMovesInToItsPlace) {
+  SetBoard(2, {201});
+  Board().CreateCombinationItem(1, "视频监控");
+  ASSERT_TRUE(Play("move @Chip card:201\nwait 1\npress @Chip @Chip\nwait 1\npress 11:30\nwait 0.25"));
+  const auto shadow = [this] {
+    for (const Handle<VideoItem>& marker : Root().GetAllInChildren<VideoItem>()) {
+      if (marker->ID == 3) return marker;
+    }
+    return Handle<VideoItem>();
+  }();
+  ASSERT_TRUE(shadow);
+  const Vec2 place(-100, -100);
+  EXPECT_EQ(shadow->canvasgroup->Alpha(), 1);
+  EXPECT_GT(Length(Vec2(shadow->node().LocalPosition()) - place), 50) << "still on its way";
+  ASSERT_TRUE(Play("wait 0.3"));
+  EXPECT_LT(Length(Vec2(shadow->node().LocalPosition()) - place), 1);
 }
 
 // The hour of card 207 names the time of the recording's label that is linked to it, green for the last sighting.

@@ -23,8 +23,6 @@ void VideoItem::ClickEvent() {
 
 void VideoItem::DoVideo(int index) {
   if (videopos.at(index) == kAbsent) return Disappear();
-  // What was out of the picture appears where it is; it does not fly in.
-  if (canvasgroup->Alpha() == 0) node().SetLocalPosition(videopos[index]);
   Open();
   tween::MoveLocal(node(), Vec3(videopos[index], 0), 0.5f);
   curentpage = index;
