@@ -296,5 +296,4 @@ const Lines kReportInstruction{
     "将选项拖动到问题上面即可",
 };
 
-
 }  // namespace dravok::script
