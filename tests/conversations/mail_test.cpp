@@ -51,6 +51,14 @@ TEST_F(MailTest, TheBagsRewardWaitsForABusyBubbleAndComesOnce) {
   EXPECT_TRUE(CanSendAndLeave());
 }
 
+TEST_F(MailTest, AMailboxThatTheSceneHasForgottenTellsOfTheBagAgainButGivesNoSecondLabel) {
+  SetBoard(2, {kMailbox}, {201, 204, 205});
+  LineUnitManager::Instance()->CreatLineUnit(Board().FindClueUnit(kMailbox), Board().FindLabelUnit(201));
+  ASSERT_TRUE(Play("open 209\n wait 3\n press 发送\n expect text 这么多天了\n read-on"));
+  EXPECT_THAT(Labels(), ElementsAre(201, 204, 205));
+  EXPECT_TRUE(CanSendAndLeave());
+}
+
 TEST_F(MailTest, TheDecodedRecordingBecomesOneChip) {
   Open({216});
   ASSERT_TRUE(Play("press 发送\n expect card 1\n press 发送\n wait 4"));

@@ -71,6 +71,9 @@ TEST_F(ArchiveFiles, ADamagedArchiveIsSetAsideAndCostsNothingElse) {
     EXPECT_TRUE(ArchiveManager::LoadGameArchive());
     fs::remove(SetAsideName(file));
   }
+  // The text of one that deciphers is logged before it is read, for whoever finds it set aside.
+  EXPECT_TRUE(Logged(R"(读取到的全部数据是  关卡数据 >>>
+ >>>{"levelData":{"Page":2,"San":"5"}})"));
   EXPECT_FALSE(Logged(ArchiveManager::Encrypt()));
 }
 

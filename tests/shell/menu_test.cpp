@@ -4,6 +4,7 @@
 #include "shell/archive/archive_manager.h"
 #include "shell/menu/dravok_item.h"
 #include "shell/menu/init_game_base.h"
+#include "shell/menu/main_ui.h"
 #include "shell/menu/main_ui_manager.h"
 #include "shell/state/game_line_manager.h"
 #include "shell/state/game_manager.h"
@@ -81,10 +82,31 @@ TEST_F(Menu, JoiningEarnsAnAchievementAndOpensNoEmptyLink) {
   int opened = 0;
   Engine::Current().link_opener = [&opened](const std::string&) { ++opened; };
   EXPECT_TRUE(Play(R"(
-      press @Entries/Join @VideoSite @Community/Panel/Close
+      press @Entries/Join @VideoSite 返回
       press 成就
       expect text "已完成: 1/14")"));
   EXPECT_EQ(opened, 0);
+}
+
+TEST_F(Menu, TheLinkPanelThatTheTipOpensStaysUntilTheWayBackFromAScreen) {
+  const CanvasGroup& panel = *Root().GetAllInChildren<MainUI>().at(0)->JoinItemsCanvas;
+  ASSERT_TRUE(Play("wait 5\n press 卡住了？来群里聊聊\n wait 1"));
+  ASSERT_TRUE(panel.node().ActiveSelf());
+  EXPECT_TRUE(Play("expect no control @Community/*/Close"));
+  ASSERT_TRUE(Play("press 开始游戏 返回\n press 成就\n wait 1"));
+  EXPECT_TRUE(panel.node().ActiveSelf());
+  EXPECT_TRUE(Play("expect control 返回\n expect no control 玩家群聊")) << "the screen lies over the panel";
+  ASSERT_TRUE(Play("press 返回\n wait 1"));
+  EXPECT_FALSE(panel.node().ActiveSelf());
+}
+
+TEST_F(Menu, AnEntryAnswersATapAsWhatItIsBecoming) {
+  const MainUI& menu = *Root().GetAllInChildren<MainUI>().at(0);
+  Tap(menu.Items[0]->node());
+  Step();
+  // The timeline entry has only begun to move to the third slot as the new game entry.
+  Tap(menu.Items[1]->node());
+  EXPECT_TRUE(Play("expect text 是否开启新游戏"));
 }
 
 TEST_F(Menu, TheStoneIsPlainAtFirstAndTheMenuWorksWithoutIt) {

@@ -45,13 +45,14 @@ void EmailItemUI::HandeleEvent(int id, int mailindex) {
   ContainEvent(id, mailindex) ? OpenSendUI() : DoEvent(id, mailindex);
 }
 
-// The mailbox is not saved, so the board decides whether a reward is still due.
+// The mailbox is not saved, so after a continue a reply runs its event again: a reward that the board holds already is
+// not dealt twice.
 void EmailItemUI::DoEvent(int id, int mailindex) {
   AddAlreadyTriggerEvent(id, mailindex);
   DebugEX::Log("邮件下标是", mailindex);
   UnitItemManager& board = *UnitItemManager::Instance();
 
-  if (id == kBackpackReply && mailindex == 0 && !(board.HasLabel(204) && board.HasLabel(205))) {
+  if (id == kBackpackReply && mailindex == 0) {
     return TakeItemUI::Instance()->TakeWhenFree(script::kBackpackMailMonologue, Owned(this, [this] {
                                                   UnitItemManager::Instance()->GiveLabel(204);
                                                   UnitItemManager::Instance()->GiveLabel(205);

@@ -62,7 +62,6 @@ void AddCommunityPanel(Node& parent, MainUI& menu) {
   AddText(panel, "Title", At(anchor::kTopLeft, {60, -44}, {700, 64}), theme::kTitle, "加入群聊", anchor::kLeft);
   AddText(panel, "Lead", At(anchor::kTopLeft, {60, -116}, {840, 48}), theme::kBody.In(theme::kDim),
           "和其他调查员交换线索。", anchor::kLeft);
-  menu.JoinCloseBtn = AddCloseButton(panel);
 
   auto& links = menu.JoinItemsCanvas->node().Add<JoinItem>();
   for (int index = 0; index < std::ssize(kLinks); ++index) links.menus.push_back(AddLink(panel, index));
@@ -82,7 +81,8 @@ MainUI& BuildMenuEntries(Node& back, Node& front) {
   auto& menu = column.Add<MainUI>();
   for (int index = 0; index < std::ssize(menu.Items); ++index) menu.Items[index] = AddEntry(column, index);
   AddJoinTip(back, menu);
-  AddCommunityPanel(front, menu);
+  // Under the other screens: the panel stays open until the way back from one of them, which it must not cover.
+  AddCommunityPanel(back, menu);
   column.BringToFront();
   return menu;
 }

@@ -5,7 +5,7 @@ namespace dravok {
 class MainUI;
 class Node;
 
-// The four entries and the community panel go on `front`, above every screen; the tip goes on `back`, below them.
+// The four entries go on `front`, above every screen; the tip and the community panel go on `back`, below them.
 MainUI& BuildMenuEntries(Node& back, Node& front);
 
 }  // namespace dravok

@@ -24,9 +24,9 @@ std::optional<Root> ReadRoot(const std::filesystem::path& file, const char* log_
   if (!bytes) return std::nullopt;
   try {
     const std::string json = archive::Unseal(*bytes, ArchiveManager::Encrypt());
+    DebugEX::Log(log_tag, "\n", json);
     Root root;
     archive::FromJson(json, root);
-    DebugEX::Log(log_tag, "\n", json);
     if constexpr (std::same_as<Root, SaveData>) archive::CheckPlayable(root);
     return root;
   } catch (const DamagedArchive& damage) {

@@ -32,15 +32,11 @@ void SlideOut(MenuItemUI& item) {
   tween::Fade(item.canvasGroup, 0, kFadeSeconds);
 }
 
-// The entry takes no tap on its way, or the second of two quick taps would choose what it has just become.
 void MoveAndType(MenuItemUI& item, int slot, std::string label) {
   tween::Kill(item.Txt.Get());
   item.Txt->SetText("");
-  item.Btn->SetInteractable(false);
   tween::MoveLocalY(item.node(), MainUI::InitPos.at(slot), kMoveSeconds);
-  tween::Type(item.Txt, std::move(label), kTypeSeconds).OnComplete(item, [button = item.Btn] {
-    button->SetInteractable(true);
-  });
+  tween::Type(item.Txt, std::move(label), kTypeSeconds);
 }
 
 }  // namespace
@@ -48,7 +44,6 @@ void MoveAndType(MenuItemUI& item, int slot, std::string label) {
 void MainUI::Created() {
   for (const auto& item : Items) BindEntryAction(*item);
   JoinTipBtn->on_click.Add(this, [this] { JoinOnClick(); });
-  JoinCloseBtn->on_click.Add(this, [this] { CurrentItemUI == Items.back() ? DefaultItem() : CloseJoinPanel(); });
 }
 
 void MainUI::Tick() {
@@ -56,9 +51,8 @@ void MainUI::Tick() {
   if (timefix >= kJoinTipSeconds && !JoinTipObj->ActiveSelf()) JoinTipObj->SetActive(true);
 }
 
+// The link panel that the tip opened stays until the way back from a screen closes it.
 void MainUI::Enter(ItemUIType type) {
-  // The tip opens the panel without a sub-menu, so it may still be there.
-  if (type != ItemUIType::Join) CloseJoinPanel();
   ChooseItem(type);
   if (type == ItemUIType::Join) {
     JoinOnClick();

@@ -22,7 +22,6 @@ class MainUI : public Component {
   Handle<Node> JoinTipObj;  // Appears after a few seconds.
   Handle<Button> JoinTipBtn;
   Handle<CanvasGroup> JoinItemsCanvas;
-  Handle<Button> JoinCloseBtn;
   float timefix = 0;
 
   void ChooseItem(ItemUIType type);
