@@ -1,6 +1,9 @@
 // What the story and the settings do to the board as a whole.
+#include <set>
+
 #include "board/drag_back_ground.h"
 #include "board/lines/line_unit_manager.h"
+#include "board/puzzles/dial_card.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/registry/unit_placement.h"
 #include "board/units/clue_item.h"
@@ -87,16 +90,22 @@ void UnitItemManager::RefreshLabelItem(const std::vector<int>& ids, Handle<ItemU
 
 void UnitItemManager::ResetItemPostions() {
   pan->RestRogin();
+  // A dial's hands show what it reads: they go home with it and stand where they point, not where they were laid.
+  std::set<int> hands;
+  for (const auto& [id, card] : ClueItemsDic) {
+    if (const auto dial = card.As<DialCard>()) hands.insert(dial->hand_labels.begin(), dial->hand_labels.end());
+  }
   for (const auto& [units, parent] :
        {std::pair(&ClueItemsDic, ClueItemParentTr), {&LabelItemsDic, LabelItemParentTr}}) {
-    for (const auto& entry : *units) {
-      const Handle<ItemUnit> unit = entry.second;
+    for (const auto& [id, unit] : *units) {
       // A chip that is docked in a card goes where the card goes.
       if (!unit || unit->node().Parent() != parent) continue;
+      if (parent == LabelItemParentTr && hands.contains(id)) continue;
       // A save brings a unit back wherever the player left it, which may be far out on a panned board; and a larger
       // board size carries what lay near the edges beyond them.
       if (!UnitPlacement(*this).ShownAtHome(*unit)) Rehouse(*unit);
-      tween::MoveLocal(unit->node(), unit->BornPostion, 0.25f);
+      Tween home = tween::MoveLocal(unit->node(), unit->BornPostion, 0.25f);
+      if (const auto dial = unit.As<DialCard>()) home.OnComplete(dial, [dial] { dial->RecoverPoint(); });
     }
   }
 }

@@ -54,6 +54,21 @@ TEST_F(Clock, HandsOnTheTicksReadTheTimeThatTheyAreSetTo) {
   }
 }
 
+// 复位 sends the clock home, and its hands with it to where they point: laid back where they were dealt, they would
+// show another time than the clock reads.
+TEST_F(Clock, AResetBringsItHomeShowingItsTime) {
+  SetBoard(3);
+  const auto clock = Board().CreatTimeClueItem(311);
+  Wait(1);
+  Turn(308, 311, 245);
+  Turn(309, 311, 88);
+  ASSERT_EQ(Game().Cluetime(), 815);
+  ASSERT_TRUE(Play("move card:311 by -300 60\nwait 1.5\npress 复位\nwait 1.5"));
+  EXPECT_LT(Length(clock->node().LocalPosition() - clock->BornPostion), 1);
+  for (const int hand : {308, 309}) Board().FindLabelUnit(hand).As<TimeLabelItem>()->RefreshTime();
+  EXPECT_EQ(Game().Cluetime(), 815);
+}
+
 TEST_F(Clock, PickingUpOneHandLetsTheOtherReachItsPlace) {
   SetBoard(3);
   const auto clock = Board().CreatTimeClueItem(311);
