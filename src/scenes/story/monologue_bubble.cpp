@@ -22,9 +22,10 @@ TakeItemUI& BuildMonologueBubble(Node& layer) {
   const theme::TextStyle style{Font::kSerif, 33, kWhite, 1.3f};
   bubble.TakeText = AddText(root, "Line", Whole({84, 6, 32, 6}), style, "", anchor::kLeft).SetShrinkLimit(26);
   bubble.textTool = AddTypewriter(*bubble.TakeText);
-  // A monologue goes on by itself and cannot be read again, so it types at the pace of a slow reader: seven and a half
-  // characters a second, each waiting a whole number of frames at 30, 60 and 120 a second.
-  bubble.textTool->typeTimer = 0.133f;
+  // A monologue goes on by itself, rests only half a second after each line and cannot be read again, so the story's
+  // own lines type at a pace that a slow reader can read along with: five characters a second, each waiting a whole
+  // number of frames at 30, 60 and 120 a second.
+  bubble.textTool->typeTimer = 0.2f;
   return bubble;
 }
 
