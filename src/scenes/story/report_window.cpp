@@ -34,8 +34,9 @@ void BuildSheet(WhiteReportItemUI& report) {
   const auto row = [&](float y, float height) { return At(anchor::kTop, {0, y}, {width, height}); };
   report.TitleText =
       AddText(sheet, "Title", row(-40, 64), theme::kTitle.In(theme::kInk), script::kReportTitle, anchor::kLeft);
-  report.SubTitleText = AddText(sheet, "Subtitle", row(-56, 44), theme::kCaption.In(theme::kPencil),
-                                script::kReportSubtitle, anchor::kRight);
+  // At the foot of the form, since the answers of some questions hang over the right of its heading.
+  report.SubTitleText = AddText(sheet, "Subtitle", At(anchor::kBottom, {0, 30}, {width, 36}),
+                                theme::kCaption.In(theme::kPencil), script::kReportSubtitle, anchor::kLeft);
   AddShape(sheet, "Rule", row(-116, 3), theme::kInk);
   AddShape(sheet, "Hairline", row(-123, 1), theme::kInk);
   AddPicture(sheet, "Watermark", At(anchor::kBottomRight, {-24, 36}, {190, 190}), "Pictures/stone",
