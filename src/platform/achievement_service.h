@@ -46,8 +46,7 @@ class AchievementService {
   virtual void AllAchievements(SdkReply<AchievementList> reply) = 0;
   virtual void UserAchievements(SdkReply<AchievementList> reply) = 0;
 
-  // Whether the store has an achievement page of its own, which ShowPage lays over the game.
-  virtual bool HasPage() const = 0;
+  // Lays the store's own page of achievements over the game.
   virtual void ShowPage() = 0;
 };
 

@@ -69,6 +69,24 @@ struct FakeAdverts final : AdvertService {
   std::multimap<Event, Handler> handlers;
 };
 
+struct FakeAchievements final : AchievementService {
+  explicit FakeAchievements(Calls& log) : calls(log) {}
+
+  void RegisterListener(std::unique_ptr<Listener>) override {}
+  void InitData() override {}
+  void Reach(const std::string& display_id) override { calls.push_back("reach " + display_id); }
+  void GrowSteps(const std::string& display_id, int steps) override {
+    calls.push_back(fmt::format("grow {} {}", display_id, steps));
+  }
+  void AllAchievements(SdkReply<AchievementList> reply) override { reply({all}); }
+  void UserAchievements(SdkReply<AchievementList> reply) override { reply({reached}); }
+  void ShowPage() override { calls.push_back("page"); }
+
+  Calls& calls;
+  AchievementList all;
+  AchievementList reached;
+};
+
 template <class Fake, class Service>
 Fake& Install(std::unique_ptr<Service>& slot, Calls& calls) {
   slot = std::make_unique<Fake>(calls);

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "board/registry/unit_item_manager.h"
+#include "board/windows/unit_ui_manager.h"
 #include "engine/app/prefs.h"
 #include "engine/app/resources.h"
 #include "shell/game_menu/load_ui.h"
+#include "shell/dialog/pop_window_ui.h"
 #include "shell/game_menu/set_ui.h"
+#include "shell/host/game_base.h"
+#include "story/guide/guide_manager.h"
+#include "story/guide/tip_ui.h"
 #include "shell/state/game_manager.h"
 #include "support/game_test.h"
 
@@ -48,6 +53,35 @@ TEST_F(GameMenu, TheHintAsksOnlyOnceInAStage) {
       press @GameMenu/Hint 确定 @Menus/*Close @GameMenu/Hint
       expect control @Menus/*Close
       expect no text 点击确定播放广告查看提示)"));
+}
+
+// Chapter 1 has the guide's pages in place of hints; the opening before it counts as another chapter.
+TEST_F(GameMenu, TheHintButtonShowsTheGuidesPageOnlyInChapter1) {
+  struct Case {
+    int chapter;
+    int guide_step;
+    int page;  // Shown, or -1 for none.
+    bool asks;
+  };
+  EnterChapter2();
+  const TipUI& hints = *UnitUIManager::Instance()->Tipui;
+  for (const Case& at : {Case{1, 2, -1, false}, Case{1, 7, 1, false}, Case{1, 12, 3, false}, Case{0, 12, -1, true},
+                         Case{2, 12, -1, true}}) {
+    GameBase::Instance()->Part = at.chapter;
+    GuideManager::Instance()->Step = at.guide_step;
+    ASSERT_TRUE(Play("press @GameMenu/Hint\nwait 1"));
+    for (int page = 0; page < std::ssize(hints.Guides); ++page) {
+      EXPECT_EQ(hints.GuideObj->ActiveInHierarchy() && hints.Guides[page]->ActiveSelf(), page == at.page)
+          << at.chapter << " " << at.guide_step << " " << page;
+    }
+    EXPECT_EQ(UnitUIManager::Instance()->popWindowUI->node().ActiveInHierarchy(), at.asks) << at.chapter;
+    if (at.asks) {
+      ASSERT_TRUE(Play("expect text 点击确定播放广告查看提示\npress 取消\nwait 1"));
+    }
+    if (at.page >= 0) {
+      ASSERT_TRUE(Play("press @Menus/*Close\nwait 1"));
+    }
+  }
 }
 
 TEST_F(GameMenu, TheLoadingDialogueLetsGoOnlyAfterItsWait) {

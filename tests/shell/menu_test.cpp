@@ -2,6 +2,7 @@
 
 #include "engine/core/changes.h"
 #include "shell/archive/archive_manager.h"
+#include "shell/fake_services.h"
 #include "shell/menu/dravok_item.h"
 #include "shell/menu/init_game_base.h"
 #include "shell/menu/main_ui.h"
@@ -86,6 +87,17 @@ TEST_F(Menu, JoiningEarnsAnAchievementAndOpensNoEmptyLink) {
       press 成就
       expect text "已完成: 1/14")"));
   EXPECT_EQ(opened, 0);
+}
+
+TEST_F(Menu, TheAchievementsScreenCountsWhatTheStoreSaysAndItsButtonOpensTheStoresPage) {
+  Calls calls;
+  FakeAchievements& store = Install<FakeAchievements>(PlatformServices::Instance()->achievements, calls);
+  store.all = {{"1001", "破碎现实", "看到结局一"}, {"2001", "石头", "见过另一块石头"}, {"3001", "全貌", "走完时间线"}};
+  store.reached = {{"1001", "破碎现实", "看到结局一", 1, 1}, {"3001", "全貌", "走完时间线", 1, 0}};
+  scenes::Load(kMenuScene);
+  Step(3);
+  ASSERT_TRUE(Play("press 成就\nwait 1\nexpect text \"已完成: 1/3\" \" #  石头\"\npress 在商店中查看"));
+  EXPECT_THAT(calls, testing::ElementsAre("page"));
 }
 
 TEST_F(Menu, TheLinkPanelThatTheTipOpensStaysUntilTheWayBackFromAScreen) {

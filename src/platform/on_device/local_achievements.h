@@ -22,7 +22,7 @@ class LocalAchievements final : public AchievementService {
   void AllAchievements(SdkReply<AchievementList> reply) override { reply({records_}); }
   void UserAchievements(SdkReply<AchievementList> reply) override;
 
-  bool HasPage() const override { return false; }
+  // A device has no store, and so no page of the store's.
   void ShowPage() override {}
 
  private:

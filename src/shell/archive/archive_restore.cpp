@@ -1,8 +1,5 @@
 // The half of ArchiveManager that turns records back into a running game.
 
-#include <cstdint>
-#include <unordered_set>
-
 #include "board/lines/line_unit_manager.h"
 #include "board/puzzles/am_label_item.h"
 #include "board/registry/unit_item_manager.h"
@@ -22,18 +19,11 @@ namespace {
 constexpr int kStoneCard = 7;
 constexpr int kPaperTint = 2;
 
-// A node counts once: otherwise each continue in one process would double the playthrough's list, and the save with it.
-// Linear, since a save can hold any number of nodes.
+// In the file's order, as they were reached. The lists are emptied before a restore, and OpenGameLine never records a
+// node twice, so a save holds each node once.
 void Append(const std::vector<GameLineData>& records, std::vector<GameLineManager::GameLine>& lines) {
-  const auto key = [](int main, int branch) {
-    return std::uint64_t{static_cast<std::uint32_t>(main)} << 32 | static_cast<std::uint32_t>(branch);
-  };
-  std::unordered_set<std::uint64_t> known;
-  known.reserve(lines.size() + records.size());
-  for (const auto& [main, branch] : lines) known.insert(key(main, branch));
-  for (const GameLineData& record : records) {
-    if (known.insert(key(record.Main, record.Branch)).second) lines.emplace_back(record.Main, record.Branch);
-  }
+  lines.reserve(lines.size() + records.size());
+  for (const GameLineData& record : records) lines.emplace_back(record.Main, record.Branch);
 }
 
 void RestoreProgress(const LevelData& level) {

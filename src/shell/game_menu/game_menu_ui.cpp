@@ -45,8 +45,7 @@ void GameMenuUI::SetClick() { tween::ShowAndFade(Setui->canvasGroup, 0.2f); }
 
 void GameMenuUI::TipClick() {
   const GameManager& game = *GameManager::Instance();
-  // The opening, before chapter 1 has begun, has no hints either.
-  if (GameBase::Instance()->Part <= 1) {
+  if (GameBase::Instance()->Part == 1) {
     ShowGuidePage();
   } else if (!game.MaxAd && AdsManager::Instance()->CurrentAdId == game.MainStep) {
     UnitUIManager::Instance()->OpenTipUI(0, false);

@@ -27,8 +27,7 @@ int IdOf(const AchievementRecord& record) {
 }  // namespace
 
 void AhievementUI::Created() {
-  TapOpenBtn->on_click.Add(this, [this] { TapOpenClick(); });
-  TapOpenBtn->node().SetActive(AchievementManager::HasPage());
+  TapOpenBtn->on_click.Add(this, [] { AchievementManager::OpenPage(); });
   InitData();
   if (GameManager::Instance()->platform != Platform::GameStore) AchObj->SetActive(false);
 }
@@ -69,11 +68,12 @@ void AhievementUI::MarkRows() {
     bool reached = false;
     for (const AchievementRecord& record : *reached_) {
       DebugEX::Log("数据循环", item->Id, IdOf(record), record.FullyReached());
-      reached |= IdOf(record) == item->Id && record.FullyReached();
+      if (IdOf(record) != item->Id || !record.FullyReached()) continue;
+      reached = true;
+      ++count;
     }
     item->canvasGroup->SetAlpha(reached ? 1 : kOpenOpacity);
     item->reached_mark->SetActive(reached);
-    if (reached) ++count;
   }
   OnCompleteText->SetText(fmt::format("已完成: {}/{}", count, AllCount));
 }

@@ -12,7 +12,7 @@ namespace dravok {
 // service and the marks from another, in either order.
 class AhievementUI : public Component {
  public:
-  Handle<Button> TapOpenBtn;  // To the store's own page; hidden where there is none.
+  Handle<Button> TapOpenBtn;  // To the store's own page.
   Handle<Node> AchPartentTr;
   Handle<Text> OnCompleteText;
   Handle<Node> AchObj;  // What needs the store's platform.

@@ -62,8 +62,6 @@ void AchievementManager::OnGrowStepsAchieve(int id) {
   if (OnStore()) Service().GrowSteps(std::to_string(id), 1);
 }
 
-bool AchievementManager::HasPage() { return OnStore() && Service().HasPage(); }
-
 void AchievementManager::OpenPage() {
   if (OnStore()) Service().ShowPage();
 }

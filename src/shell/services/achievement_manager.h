@@ -29,7 +29,6 @@ class AchievementManager : public Manager<AchievementManager> {
   static void OnCompleteAchieve(int id);
   static void OnGrowStepsAchieve(int id);
 
-  static bool HasPage();
   static void OpenPage();
 
   // `action` runs when the list arrives without an error.
