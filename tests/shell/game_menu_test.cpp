@@ -8,6 +8,7 @@
 #include "shell/dialog/pop_window_ui.h"
 #include "shell/game_menu/set_ui.h"
 #include "shell/host/game_base.h"
+#include "shell/services/achievement_manager.h"
 #include "story/guide/guide_manager.h"
 #include "story/guide/tip_ui.h"
 #include "shell/state/game_manager.h"
@@ -82,6 +83,19 @@ TEST_F(GameMenu, TheHintButtonShowsTheGuidesPageOnlyInChapter1) {
       ASSERT_TRUE(Play("press @Menus/*Close\nwait 1"));
     }
   }
+}
+
+// Asked again while the last question fades out, the dialog answers only the new one.
+TEST_F(GameMenu, AQuestionAskedAgainDuringTheFadeIsAnsweredOnce) {
+  EnterChapter2();
+  ASSERT_TRUE(Play("press @GameMenu/Hint 取消\nwait 0.1\npress @GameMenu/Hint\nwait 0.5\npress 确定\nwait 1"));
+  int steps = -1;
+  AchievementManager::GetUserAchievementData([&steps](const AchievementList& list) {
+    for (const AchievementRecord& record : list) {
+      if (record.display_id == std::to_string(achievement::kAskedForHints)) steps = record.reached_steps;
+    }
+  });
+  EXPECT_EQ(steps, 1);
 }
 
 TEST_F(GameMenu, TheLoadingDialogueLetsGoOnlyAfterItsWait) {

@@ -62,7 +62,6 @@ int SavedId(const Handle<ItemUnit>& unit) {
 std::vector<ClueData> Cards(const UnitItemManager& board) {
   std::vector<ClueData> records;
   for (const auto& [id, card] : board.ClueItemsDic) {
-    if (!card) continue;
     const Vec2 place = PlaceOnBoard(card->node(), board.ClueItemParentTr);
     records.push_back({id, static_cast<int>(place.x), static_cast<int>(place.y), CardKind(card)});
   }
@@ -73,7 +72,7 @@ std::vector<LabelData> Labels(const UnitItemManager& board) {
   std::vector<LabelData> records;
   for (const auto& [id, label] : board.LabelItemsDic) {
     // The clock and the dial make their own labels again.
-    if (!label || label.As<TimeLabelItem>() || label.As<AmountLabelItem>()) continue;
+    if (label.As<TimeLabelItem>() || label.As<AmountLabelItem>()) continue;
     const Vec2 place = PlaceOnBoard(label->node(), board.LabelItemParentTr);
     const Handle<AmLabelItem> measured = label.As<AmLabelItem>();
     records.push_back({.ID = SavedId(label),

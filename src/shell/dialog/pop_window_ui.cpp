@@ -24,12 +24,7 @@ void PopWindowUI::Recycle() {
   node().SetActive(false);
 }
 
-void PopWindowUI::Bind(Button& button, Action answer) {
-  button.on_click.Add(this, [tapped = Handle(button), answer = std::move(answer)] {
-    tapped->on_click.Clear();
-    answer();
-  });
-}
+void PopWindowUI::Bind(Button& button, Action answer) { button.on_click.Add(this, std::move(answer)); }
 
 void PopWindowUI::Unbind() {
   YesBtn->on_click.Clear();

@@ -9,7 +9,7 @@
 namespace dravok {
 
 // The yes/no dialog. It closes by itself only on a no button without an action; otherwise the caller's action closes
-// it or leaves the scene. Each button acts once.
+// it or leaves the scene.
 class PopWindowUI : public Component {
  public:
   Handle<Button> YesBtn;

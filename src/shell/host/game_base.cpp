@@ -10,7 +10,6 @@
 #include "engine/app/scenes.h"
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
-#include "engine/time/timed_work.h"
 #include "engine/widgets/graphic.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/text_manager.h"
@@ -50,13 +49,12 @@ constexpr std::array kManagerSteps{
 
 void GameBase::Created() {
   if (instance_ && !instance_->node().Doomed()) {
-    // The scene has been loaded again. Its entry waits until the rest of it has been created and has started.
+    // The scene has been loaded again, and the first host goes on. The host is the scene's last object, so the rest of
+    // it is there for its entry.
     node().Destroy();
     DebugEX::Log("销毁掉了");
-    CallAfter(gameStart, 0, [entry = gameStart] {
-      CutUI::Instance()->takecut->InitData();
-      entry->StartGame();
-    });
+    CutUI::Instance()->takecut->InitData();
+    gameStart->StartGame();
     return;
   }
   SetGameFrameRate();

@@ -33,7 +33,6 @@ void SlideOut(MenuItemUI& item) {
 }
 
 void MoveAndType(MenuItemUI& item, int slot, std::string label) {
-  tween::Kill(item.Txt.Get());
   item.Txt->SetText("");
   tween::MoveLocalY(item.node(), MainUI::InitPos.at(slot), kMoveSeconds);
   tween::Type(item.Txt, std::move(label), kTypeSeconds);

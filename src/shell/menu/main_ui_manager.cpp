@@ -23,7 +23,6 @@ void MainUIManager::ChangeUI(ItemUIType ui) {
   } else if (ui == ItemUIType::Achievem) {
     CurrentUI = AchievementCanvas;
   }
-  if (!CurrentUI) return;
   CurrentUI->node().SetActive(!(ui == ItemUIType::StartGame && GameManager::Instance()->isNobox));
 
   // A fade that is under way ends on whichever screen has been asked for by then.

@@ -11,7 +11,7 @@ ArchiveTool::ArchiveTool() : archivepath(Engine::Current().DataFolder().string()
 
 Sequence ArchiveTool::GetSaveData(std::function<void(bool, const std::string&)> ac) {
   return Fetch(archivefile, {}, [ac](const WebRequest& request) {
-    if (!request.Error().empty()) DebugEX::Log("读取到的本地资源是   资源读取失败", request.Error());
+    if (request.ConnectionFailed()) DebugEX::Log("读取到的本地资源是   资源读取失败", request.Error());
     DebugEX::Log("读取到的本地资源是", archivefile, request.Body());
     if (ac) ac(!request.Body().empty(), request.Body());
   });

@@ -9,7 +9,6 @@ namespace dravok {
 namespace {
 
 constexpr const char* kSaveFolder = "Saves";
-constexpr std::chrono::minutes kDownloadTimeout{5};
 
 void LogProgress(std::int64_t total, std::int64_t received) {
   DebugEX::Log(total, received, total > 0 ? fmt::format("{}%", received * 100 / total) : "?");
@@ -33,7 +32,7 @@ void GameDataManager::Delete(const std::string& name) {
 
 Sequence GameDataManager::DownLoadFile(std::string url, Path localPath) {
   CreateSaveFolder();
-  WebRequest request(url, {.timeout = kDownloadTimeout});
+  WebRequest request(url, {});
   LogInfo("localPath" + localPath.string());
   for (std::size_t logged = 0;;) {
     const bool done = request.Poll();

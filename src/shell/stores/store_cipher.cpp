@@ -1,7 +1,6 @@
 #include "shell/stores/store_cipher.h"
 
 #include "engine/text/utf8.h"
-#include "framework/utils/parsing.h"
 #include "shell/archive/cipher.h"
 #include "shell/services/settings.h"
 
@@ -12,7 +11,7 @@ std::string StoreCipher::Encrypt(std::string_view toE) {
 }
 
 std::string StoreCipher::DecryptBytes(std::string_view toD) {
-  return archive::Decipher(Trim(toD), Settings::Current().archive_second_key);
+  return archive::Decipher(toD, Settings::Current().archive_second_key);
 }
 
 std::string StoreCipher::Decrypt(std::string_view toD) { return utf8::Encode(utf8::Decode(DecryptBytes(toD))); }

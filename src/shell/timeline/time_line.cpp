@@ -45,12 +45,13 @@ void TimeLine::DrawLine(Action action) {
 
   if (!connecting) {
     LineUnit->SetSize(size);
-  } else if (!growth_) {
-    growth_ = tween::Size(LineUnit, size, kGrowSeconds).OnComplete(this, [this, action = std::move(action)] {
-      RunGuarded(action);
-      connecting = false;
-    });
+    return;
   }
+  // Each draw while it grows starts another growth towards where the ends now are; the newest is the one that shows.
+  tween::Size(LineUnit, size, kGrowSeconds).OnComplete(this, [this, action = std::move(action)] {
+    RunGuarded(action);
+    connecting = false;
+  });
 }
 
 void TimeLine::Clear() {
@@ -68,7 +69,6 @@ void TimeLine::OnRecycle() {
   ChangeColor(LineUnitManager::Instance()->colors[0]);
   if (const auto board = UnitItemManager::Instance(); board && selecting) board->CloseDelect();
   Clear();
-  growth_.Kill();
   LineUnit->SetSize(defalutline);
   connecting = false;
 }

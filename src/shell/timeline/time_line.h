@@ -45,8 +45,6 @@ class TimeLine : public Component {
  private:
   void Created() override;
   void Tick() override;
-
-  Tween growth_;
 };
 
 }  // namespace dravok

@@ -41,7 +41,7 @@ WebRequest::WebRequest(const std::string& url, const Options& options) : transfe
   // The library would guess a server for an address that names none.
   if (url.find("://") == std::string::npos) {
     error_ = "not a web address";
-    done_ = true;
+    connection_failed_ = done_ = true;
     return;
   }
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -75,6 +75,7 @@ bool WebRequest::Poll() {
   curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
   if (result != CURLE_OK) {
     error_ = curl_easy_strerror(result);
+    connection_failed_ = true;
   } else if (status >= kFirstErrorStatus) {
     error_ = fmt::format("HTTP status {}", status);
   }

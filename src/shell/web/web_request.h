@@ -18,7 +18,8 @@ class WebRequest {
   struct Options {
     // Makes the request a POST.
     std::optional<std::string> json_body;
-    std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    // None when zero.
+    std::chrono::milliseconds timeout{0};
   };
 
   WebRequest(const std::string& url, const Options& options);
@@ -29,6 +30,8 @@ class WebRequest {
 
   // Empty unless the transfer failed, was cut off or met an error status.
   const std::string& Error() const { return error_; }
+  // No answer came at all, or it was cut off.
+  bool ConnectionFailed() const { return connection_failed_; }
   const std::string& Body() const { return body_; }
   // Negative while the server has announced none.
   std::int64_t AnnouncedSize() const;
@@ -39,6 +42,7 @@ class WebRequest {
   std::string body_;
   std::string error_;
   bool done_ = false;
+  bool connection_failed_ = false;
   std::unique_ptr<Transfer> transfer_;
 };
 
