@@ -4,14 +4,14 @@
 #include "board/windows/unit_ui_manager.h"
 #include "engine/app/prefs.h"
 #include "engine/app/resources.h"
-#include "shell/game_menu/load_ui.h"
 #include "shell/dialog/pop_window_ui.h"
+#include "shell/game_menu/load_ui.h"
 #include "shell/game_menu/set_ui.h"
 #include "shell/host/game_base.h"
 #include "shell/services/achievement_manager.h"
+#include "shell/state/game_manager.h"
 #include "story/guide/guide_manager.h"
 #include "story/guide/tip_ui.h"
-#include "shell/state/game_manager.h"
 #include "support/game_test.h"
 
 namespace dravok {
