@@ -79,14 +79,14 @@ TEST_F(Menu, GoingBackInTheMiddleOfASwitchEndsOnTheStartScreen) {
   }
 }
 
-TEST_F(Menu, JoiningEarnsAnAchievementAndOpensNoEmptyLink) {
+TEST_F(Menu, JoiningEarnsAnAchievementAndAsksForTheLinkAtEachTap) {
   int opened = 0;
   Engine::Current().link_opener = [&opened](const std::string&) { ++opened; };
   EXPECT_TRUE(Play(R"(
       press @Entries/Join @VideoSite 返回
       press 成就
       expect text "已完成: 1/14")"));
-  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(opened, 2);
 }
 
 TEST_F(Menu, TheAchievementsScreenCountsWhatTheStoreSaysAndItsButtonOpensTheStoresPage) {

@@ -1,7 +1,6 @@
 #include "shell/services/community.h"
 
 #include "engine/app/engine.h"
-#include "engine/core/log.h"
 #include "shell/services/settings.h"
 
 namespace dravok {
@@ -17,12 +16,6 @@ const std::string& Address(CommunityLink link) {
 
 bool HasCommunityLink(CommunityLink link) { return !Address(link).empty(); }
 
-void OpenCommunityLink(CommunityLink link) {
-  if (HasCommunityLink(link)) {
-    Engine::Current().OpenLink(Address(link));
-  } else {
-    LogWarning("This community link has no address in settings.json, so it is not opened");
-  }
-}
+void OpenCommunityLink(CommunityLink link) { Engine::Current().OpenLink(Address(link)); }
 
 }  // namespace dravok
