@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/drag_back_ground.h"
+#include "board/registry/place_finder.h"
 #include "board/units/drag.h"
 #include "board_test.h"
 #include "engine/app/screen.h"
@@ -132,29 +133,47 @@ TEST_F(Linking, ALineIsCutByItsButtonOrByTwoTaps) {
   EXPECT_FALSE(board->DelectObj->ActiveSelf());
 }
 
-TEST_F(Linking, OfThreadsThatRunSideBySideATapSelectsTheNearest) {
+// A thread's tap area runs its length and is 100 high in the threads' plane; where two areas lie over each other, the
+// thread drawn over the other takes the tap, and the scissors stand in the middle of the thread that it selects.
+TEST_F(Linking, ATapSelectsTheThreadWhoseAreaItFallsIn) {
   const auto card = Card(kLetter, {-400, 0, 0});
   const auto level = Label(201, {400, 0, 0}), slanting = Label(202, {500, 60, 0});
+  const Node& plane = threads->node();
+  const auto at = [&](Vec2 local) { return plane.LocalToWorld(local); };
   Link(card, level);
+  Wait(1);
+  Tap(at({-100, 42}));
+  ASSERT_EQ(threads->NowLine, threads->lines.front()) << "42 above a level thread is within its area";
+  Tap(at({-100, 58}));
+  EXPECT_FALSE(threads->NowLine) << "58 above it is not";
+
   Link(card, slanting);
   Wait(1);
-  const Vec2 tapped = Lerp(Where(card), Where(level), 0.35f);
-  Tap(tapped);
-  EXPECT_EQ(threads->NowLine, threads->lines.front());
+  const Line& drawn_over = *threads->lines.back();
+  Tap(at({-100, 4}));
+  EXPECT_EQ(threads->NowLine, threads->lines.back()) << "the tap lies nearer the level thread, in both areas";
+  EXPECT_FALSE(threads->lines.front()->selecting);
   Wait(0.1f);
-  EXPECT_LT(Length(Vec2(board->DelectObj->WorldPosition()) - tapped), 20) << "the scissors come where the finger was";
+  const Vec2 middle = Lerp(Vec2(drawn_over.Bitem->WorldPosition()), Vec2(drawn_over.Aitem->WorldPosition()), 0.5f);
+  EXPECT_LT(Length(Vec2(board->DelectObj->WorldPosition()) - middle), 1);
 }
 
-TEST_F(Linking, ADragPutsAwayTheScissorsOfASelectedThread) {
+// The selection outlasts a drag; the scissors lie under the units, so a drop on a card over them pushes the card.
+TEST_F(Linking, ADragKeepsAThreadSelectedAndItsScissorsTakeNoDrop) {
   const auto card = Card(kLetter, {-400, 0, 0});
   const auto label = Label(201, {400, 0, 0}), other = Label(202, {0, -300, 0});
+  const auto under = Card(kPlain, {0, 300, 0});
   Link(card, label);
   Wait(1);
   Tap(Lerp(Where(card), Where(label), 0.5f));
   ASSERT_TRUE(board->DelectObj->ActiveSelf());
-  Drag(Where(other), Where(other) + Vec2(0, -100));
-  EXPECT_FALSE(board->DelectObj->ActiveSelf());
-  EXPECT_FALSE(threads->NowLine);
+  under->node().SetWorldPosition(board->DelectObj->WorldPosition());
+  const Vec3 was = under->node().LocalPosition();
+  Drag(Where(other), Where(under));
+  Wait(0.4f);
+  EXPECT_TRUE(board->DelectObj->ActiveSelf());
+  EXPECT_TRUE(threads->NowLine && threads->NowLine->selecting);
+  EXPECT_GT(Length(under->node().LocalPosition() - was), 1) << "the card under the scissors is pushed";
 }
 
 TEST_F(Linking, AUnitThatLeavesTakesItsLinesAndItsSelectionAlong) {
@@ -245,6 +264,21 @@ TEST_F(Dragging, APushIsHalfTheMeanDiagonalAndRisesNoMoreThanHalfTheDroppedHeigh
     dropped->Destroy();
     below->Destroy();
   }
+}
+
+// What the player sees of a card is what the push measures. Half the mean diagonal of two faces leaves them
+// overlapping, so the card dropped upon goes on to the free place nearest there: beside the dropped one, on its side.
+TEST_F(Dragging, ADropPushesTheCardBelowJustClearOfTheDroppedOne) {
+  const auto below = Card(kPlain, {100, 0, 0});
+  const auto dropped = Card(kLetter, {-400, -250, 0});
+  const Node& plane = *board->ClueItemParentTr;
+  Drag(Where(dropped), plane.LocalToWorld({50, 0}));
+  Wait(0.4f);
+  const float widths = (below->SelectImg->node().Size().x + dropped->SelectImg->node().Size().x) / 2;
+  const Vec3 pushed = below->node().LocalPosition() - dropped->node().LocalPosition();
+  EXPECT_GE(pushed.x, widths + PlaceFinder::kGap);
+  EXPECT_LT(pushed.x, widths + PlaceFinder::kGap + PlaceFinder::kStep) << "no further than the grid's next place";
+  EXPECT_LT(std::abs(pushed.y), 0.5f);
 }
 
 TEST_F(Dragging, ADropPushesTheUnitBelowClear) {

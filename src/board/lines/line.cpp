@@ -8,7 +8,6 @@
 #include "board/lines/line_unit_manager.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/units/item_unit.h"
-#include "engine/input/input.h"
 #include "framework/widgets/button_extension.h"
 
 namespace dravok {
@@ -17,8 +16,6 @@ namespace {
 constexpr float kTapAreaHeight = 100;
 // A pin's head lies this far out of the unit, so that the unit's edge does not cut it.
 constexpr float kPinClearance = 9;
-// The scissors stay this share of the thread's length away from either end.
-constexpr float kMarkShare = 0.2f;
 
 // How far along `way` from `start`, which lies within `area`, the edge of `area` is, in lengths of `way`.
 float ToEdge(const Rect& area, Vec2 start, Vec2 way) {
@@ -42,16 +39,8 @@ Rect FaceIn(const Transform2D& plane, const ItemUnit* unit) {
 
 void Line::Created() {
   img = LineUnit->Get<Image>();
-  LineBtn->on_click.Add(this, [this] {
-    const Vec2 point = input::PointerPosition();
-    tapped_ = NearestTo(point);
-    tapped_->MarkAt(point);
-    tapped_->LineOnclik();
-  });
-  // A double tap is reported late: another line may have been selected since.
-  LineBtnExtension->onDoubleClick.Add(this, [this] {
-    if (tapped_ && tapped_->selecting) LineUnitManager::Instance()->DeletLine();
-  });
+  LineBtn->on_click.Add(this, [this] { LineOnclik(); });
+  LineBtnExtension->onDoubleClick.Add(this, [] { LineUnitManager::Instance()->DeletLine(); });
 }
 
 // Whatever moved an end, a drag, a tween, the story, the board's pan and zoom or a change above it, the line follows;
@@ -127,25 +116,6 @@ Handle<ItemUnit> Line::OtherEnd(const ItemUnit& unit) const {
   return itemB == &unit ? itemA : nullptr;
 }
 
-// Tap areas are a finger wide, so where threads run side by side the topmost area is often not the one that was meant.
-Handle<Line> Line::NearestTo(Vec2 point) {
-  const auto distance = [point](const Line& line) { return std::abs(line.LineUnit->WorldToLocal(point).y); };
-  Handle<Line> nearest = this;
-  for (const Handle<Node>& hit : PickAll(point)) {
-    const Handle<Line> line = hit->GetInParents<Line>();
-    if (line && distance(*line) + lineWidth < distance(*nearest)) nearest = line;
-  }
-  return nearest;
-}
-
-// The scissors come where the finger was, so that of threads that meet at a card it is plain which one they cut. They
-// keep that share of the thread as its ends move, clear of the units at its ends.
-void Line::MarkAt(Vec2 point) {
-  if (length_ <= 0) return;
-  const float share = std::clamp(LineUnit->WorldToLocal(point).x / length_, kMarkShare, 1 - kMarkShare);
-  DelectPivot->SetAnchors({share, 0.5f}, {share, 0.5f}).SetAnchoredPosition({0, 0});
-}
-
 void Line::LineOnclik() {
   if (selecting) return;
   LineUnitManager::Instance()->SetLine(this);
@@ -175,7 +145,6 @@ void Line::OnRecycle() {
   for (const Handle<Image>& pin : pins) {
     if (pin) pin->node().SetActive(false);
   }
-  DelectPivot->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}).SetAnchoredPosition({0, 0});
   connecting = false;
 }
 

@@ -44,8 +44,6 @@ class Line : public Component, public IPoolable {
   Handle<ItemUnit> OtherEnd(const ItemUnit& unit) const;
 
   void LineOnclik();
-  // Puts the scissors at the point of the thread nearest to `point`, a screen position.
-  void MarkAt(Vec2 point);
   void OnCreate() { connecting = true; }
   void CancelLine() { selecting = false; }
   void ChangeColor(Color color);
@@ -62,11 +60,8 @@ class Line : public Component, public IPoolable {
   void Grow(Action action);
   void ShapeBar();
   void PlacePins(const Transform2D& plane, Vec2 from, Vec2 span);
-  Handle<Line> NearestTo(Vec2 point);
 
   Handle<Image> img;
-  // The line that the last tap on this one's area was meant for.
-  Handle<Line> tapped_;
   float length_ = 0;
   float grown_ = 1;
   // The pins have room between the units.

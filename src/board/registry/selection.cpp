@@ -45,7 +45,8 @@ void UnitItemManager::CanelAllItemUnit() {
   }
 }
 
-// The button stays on its own layer, above the units: as a child of the line it could lie under a card.
+// The button keeps its own layer, over all the threads: as a child of its line, the threads drawn after it would take
+// the taps meant for it.
 void UnitItemManager::OpenDelect(Handle<Line> line) {
   DelectObj->SetActive(true);
   line->DelectFollow();

@@ -1,4 +1,5 @@
 // What the story and the settings do to the board as a whole.
+#include <algorithm>
 #include <set>
 
 #include "board/drag_back_ground.h"
@@ -90,10 +91,15 @@ void UnitItemManager::RefreshLabelItem(const std::vector<int>& ids, Handle<ItemU
 
 void UnitItemManager::ResetItemPostions() {
   pan->RestRogin();
-  // A dial's hands show what it reads: they go home with it and stand where they point, not where they were laid.
+  // A dial's hands show what it reads: they go home with it and stand where they point, not where they were laid. A
+  // hand that the player has unlinked from it is a label like any other.
   std::set<int> hands;
   for (const auto& [id, card] : ClueItemsDic) {
-    if (const auto dial = card.As<DialCard>()) hands.insert(dial->hand_labels.begin(), dial->hand_labels.end());
+    const auto dial = card.As<DialCard>();
+    if (!dial) continue;
+    for (const int hand : dial->Getm_unitIds()) {
+      if (std::ranges::count(dial->hand_labels, hand) > 0) hands.insert(hand);
+    }
   }
   for (const auto& [units, parent] :
        {std::pair(&ClueItemsDic, ClueItemParentTr), {&LabelItemsDic, LabelItemParentTr}}) {

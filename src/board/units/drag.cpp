@@ -29,17 +29,7 @@ void Drag::Tick() {
 }
 
 void Drag::DragBegan(const PointerEvent& event) {
-  passed_to_ = nullptr;
-  passing_ = false;
-  if (const Handle<ItemUnit> meant = m_itemunit ? m_itemunit->MeantFor(event.position) : nullptr;
-      meant && meant != m_itemunit && meant->drag) {
-    passed_to_ = meant->drag;
-    passing_ = true;
-    return passed_to_->DragBegan(event);
-  }
   dragging_ = true;
-  // A thread's scissors would catch the drop meant for what lies under them, such as the stone of chapter 5.
-  if (const auto board = UnitItemManager::Instance()) board->BackOnclick();
   ModifyNodeImageRaycast(false);
   node().BringToFront();
   offset = Vec2(node().WorldPosition()) - event.position;
@@ -47,22 +37,13 @@ void Drag::DragBegan(const PointerEvent& event) {
 }
 
 void Drag::Dragged(const PointerEvent& event) {
-  if (passing_) {
-    if (passed_to_) passed_to_->Dragged(event);
-    return;
-  }
   node().SetWorldPosition(event.position + offset);
   Hover(event.hit);
   if (m_itemunit) m_itemunit->OnDrag();
 }
 
 void Drag::DragEnded(const PointerEvent& event) {
-  if (std::exchange(passing_, false)) {
-    if (const Handle<Drag> other = std::exchange(passed_to_, nullptr)) other->DragEnded(event);
-    return;
-  }
-  // Where the finger would be had it carried the unit: a hand that turns about its card leaves the finger elsewhere.
-  EndDrag(Vec2(node().WorldPosition()) - offset);
+  EndDrag(event.position);
   if (m_itemunit && !m_itemunit->Leaving()) m_itemunit->OnDragEnd();
 }
 

@@ -52,9 +52,6 @@ class Drag : public Component, public DragHandler {
 
   Vec2 offset{0, 0};
   Handle<ItemUnit> m_itemunit;
-  // The neighbour's handle that carries the drag under way.
-  Handle<Drag> passed_to_;
-  bool passing_ = false;
   bool dragging_ = false;
 };
 

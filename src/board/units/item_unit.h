@@ -16,9 +16,6 @@ class Line;
 class ItemUnit : public Component {
  public:
   static constexpr int kNoSlot = 1000;
-  // A unit's node is this many times as large as its face. The push of a drop is measured on it, as it is, so that it
-  // leaves two cards side by side; a label is drawn larger than its node says.
-  static constexpr float kElbowRoom = 2.1f;
 
   // Where lines attach.
   Handle<Node> LinePoint;
@@ -48,8 +45,6 @@ class ItemUnit : public Component {
 
   virtual void OnDrag() {}
   virtual void OnDragBegin() {}
-  // The unit that a drag which starts on this one at `point` is meant for: where units overlap, a neighbour may be.
-  virtual Handle<ItemUnit> MeantFor(Vec2 /*point*/) { return this; }
   virtual void OnDragEnd() {}
   virtual void OnCompleteTask(int /*taskid*/) {}
   virtual void OnLineCreate(Handle<ItemUnit> /*item*/) {}

@@ -98,7 +98,7 @@ void LabelItem::OnRefresh() {
   const Vec2 size = BackRect->Size();
   if (ShadowRect) ShadowRect->SetSize(size);
   BtnRect->SetSize(size);
-  node().SetSize(size * kElbowRoom);
+  node().SetSize(size);
   if (NewObj) NewObj->SetLocalPosition(Vec2(-0.5f * size.x, kNewMarkY));
 }
 

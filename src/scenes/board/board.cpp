@@ -86,9 +86,11 @@ UnitItemManager& BuildBoard(Node& layer) {
                                           GameManager::UnitSizeVal[kUsualSize]);
 
   AddPlane(units, "Lines").Add<LineUnitManager>().colors = {theme::kThread, theme::kAccent};
+  // Over every thread, so that no other thread's tap area takes a tap on it, and under the units, so that it takes
+  // no drop meant for one.
+  board.DelectBtn = AddCutButton(units);
   board.ClueItemParentTr = AddPlane(units, "Cards");
   board.LabelItemParentTr = AddPlane(units, "Labels");
-  board.DelectBtn = AddCutButton(units);
   board.DelectObj = board.DelectBtn->node();
   return board;
 }

@@ -83,8 +83,7 @@ void BuildLine(Node& node) {
   Node& area = kit::AddBox(*line.LineUnit, "Line", At(anchor::kLeft, {0, 0}, {0, 100}));
   line.LineBtn = area.Add<Button>();
   line.LineBtnExtension = area.Add<ButtonExtension>();
-  // A finger's width of the area catches the pointer: more would take the taps meant for the next line.
-  kit::AddShape(area, "Touch", Whole({0, 20, 0, 20}), kClear).catches_pointer = true;
+  kit::AddShape(area, "Touch", Whole(), kClear).catches_pointer = true;
   for (int end = 0; end < 2; ++end) {
     constexpr float kPinHead = 14;
     line.pins[end] =
@@ -96,7 +95,7 @@ void BuildLine(Node& node) {
 }  // namespace
 
 Node& BuildBlankCard(ItemUnit& unit, Vec2 size, float radius) {
-  Node& node = unit.node().SetSize(size * ItemUnit::kElbowRoom);
+  Node& node = unit.node().SetSize(size);
   node.Add<CanvasGroup>(0.f);
   kit::AddShadow(node, At({0, 0}, size)).SetCornerRadius(radius);
   unit.colors = {theme::kEdge, theme::kAccent, theme::kFound, theme::kEdge};

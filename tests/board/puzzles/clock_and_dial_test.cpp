@@ -7,7 +7,10 @@
 #include "board/puzzles/puzzle_test.h"
 #include "board/puzzles/time_clue_item.h"
 #include "board/puzzles/time_label_item.h"
+#include "board/registry/unit_placement.h"
 #include "board/units/label_item.h"
+#include "engine/app/screen.h"
+#include "engine/input/input.h"
 
 namespace dravok {
 namespace {
@@ -81,30 +84,28 @@ TEST_F(Clock, PickingUpOneHandLetsTheOtherReachItsPlace) {
   EXPECT_LT(Length(hour_hand->node().LocalPosition() - clock->node().LocalPosition() - Vec3(0, -200, 0)), 1);
 }
 
-// At 12:02 the hands stand 12 degrees apart and their grips overlap. A finger on the shafts, clear of both labels,
-// turns the hand whose line runs nearer to it about the card, and the hand settles on the tick that it reads.
-TEST_F(Clock, AFingerAlongTheHandsTurnsTheNearerOneOntoATick) {
+// A hand goes where the finger takes it, held where it was caught, like any label; let go, it reads its angle to the
+// card and settles on that tick.
+TEST_F(Clock, AHandFollowsTheFingerAndSettlesOnTheTickThatItReads) {
   SetBoard(3);
   const auto clock = Board().CreatTimeClueItem(311);
-  const auto at = [&](Vec2 offset) {
-    return clock->node().Parent()->LocalToWorld(Vec2(clock->node().LocalPosition()) + offset);
-  };
-  const struct {
-    Vec2 finger;
-    int hand, time;
-    Vec2 settled;
-  } cases[] = {{{8, 150}, 308, 802, {-173.2f, -100}}, {{24, 150}, 309, 1245, {-200, 0}}};
-  for (const auto& row : cases) {
-    clock->ToTimePoint(12, 2, false);
-    clock->UpdateTime(TimeLabelItem::kHour, 12);
-    clock->UpdateTime(TimeLabelItem::kMinute, 2);
-    Wait(0.1f);
-    Drag(at(row.finger), at(Vec2(-0.9962f, -0.0872f) * 120.f));
-    Wait(0.5f);
-    EXPECT_EQ(Game().Cluetime(), row.time);
-    const Vec3 hand = Board().FindLabelUnit(row.hand)->node().LocalPosition() - clock->node().LocalPosition();
-    EXPECT_LT(Length(Vec2(hand) - row.settled), 1) << row.hand;
+  Wait(1);
+  const Handle<ItemUnit> hand = Board().FindLabelUnit(308);
+  const Vec2 caught(6, 0);
+  const Vec2 way(std::sin(130 / kDegreesPerRadian), std::cos(130 / kDegreesPerRadian));
+  const Vec2 from = Where(hand) + caught, to = Where(clock) + way * 260.f;
+  input::QueuePress(screen::ToPixel(from));
+  for (int i = 1; i <= 8; ++i) {
+    Step();
+    input::QueueMove(screen::ToPixel(Lerp(from, to, i / 8.f)));
   }
+  Step();
+  EXPECT_LT(Length(Where(hand) + caught - to), 1) << "it is carried, not turned about the card";
+  input::QueueRelease(screen::ToPixel(to));
+  Wait(0.5f);
+  EXPECT_EQ(clock->hour, 4);
+  const Vec3 settled = hand->node().LocalPosition() - clock->node().LocalPosition();
+  EXPECT_LT(Length(settled - Vec3(173.2f, -100, 0)), 1);
 }
 
 TEST_F(Clock, NoNewLabelIsLaidOnItsScale) {
@@ -184,6 +185,18 @@ TEST_F(Dial, GivesItsShareToTheLinkedIngredientsOnly) {
   LineUnitManager::Instance()->DeletLineUnit(Board().FindLabelUnit(602)->m_line.at(0));
   Turn(601, 605, 90);
   EXPECT_TRUE(Play("link 605 604\nexpect text 牛奶(7.5%) 咖啡粉(15%)"));
+}
+
+// A handle unlinked from its dial is a label like any other: 复位 brings it home, and onto the screen.
+TEST_F(Dial, AResetBringsBackAHandleThatWasUnlinked) {
+  SetBoard(6, {603});
+  Board().CreateAmountClueItem(605);
+  Wait(1);
+  const Handle<ItemUnit> handle = Board().FindLabelUnit(601);
+  LineUnitManager::Instance()->DeletLineUnit(handle->m_line.at(0));
+  handle->node().SetLocalPosition(Vec3(-3000, 0, 0));
+  ASSERT_TRUE(Play("press 复位\nwait 1"));
+  EXPECT_TRUE(UnitPlacement(Board()).Shown(*handle));
 }
 
 // The story names the labels that it takes away with a dial, but never the dial's own hands.
