@@ -97,6 +97,16 @@ TEST_F(GameEventTest, BranchesFollowTheTimeline) {
   EXPECT_TRUE(Play("read-on\nexpect ending 6\nexpect node 2 61"));
 }
 
+// At the journey's end the terminus and the empty carriage are removed by name before the board is emptied: the log
+// tells of a carriage that had already gone.
+TEST_F(GameEventTest, TheJourneysEndNamesTheTerminusAndTheCarriage) {
+  SetBoard(4, {411, 408});
+  log_.clear();
+  PlayEvent(411);
+  EXPECT_TRUE(Logged("删除的ID不存在    ClueItems ID >>>409"));
+  EXPECT_THAT(Cards(), IsEmpty());
+}
+
 TEST_F(GameEventTest, TheClockGivesWayToTheStoneAtTheEndOfChapter3) {
   SetBoard(3, {302}, {316});
   PlayEvent(311);
@@ -130,7 +140,7 @@ TEST_F(GameEventTest, Chapter5EndsHoweverEarlyItsLastLabelGoes) {
       }
     };
     listen(1.6f + delay);
-    ASSERT_EQ(Story().currentlabellist.size(), 11u);
+    ASSERT_EQ(Labels().size(), 11u);
     for (const int id : Labels()) Board().DestroyLabelItem(id);
     listen(20);
     EXPECT_TRUE(opened);
