@@ -50,6 +50,17 @@ TEST_F(GameEventTest, ARefusedOrUnknownEventLosesNothing) {
   EXPECT_THAT(Cards(), IsEmpty());
 }
 
+// What goes before an event's monologue happens also when the bubble refuses the monologue; the rest does not.
+TEST_F(GameEventTest, ARefusedEventStillDoesWhatGoesBeforeItsMonologue) {
+  SetBoard(2, {207});
+  ASSERT_TRUE(TakeItemUI::Instance()->Take({"电梯停在负二层。"}, nullptr, ColorType::White, 0));
+  Trigger(21902);
+  EXPECT_TRUE(Play("expect text 时间线 2-1解锁"));
+  HearOut();
+  EXPECT_THAT(Cards(), ElementsAre(207));
+  EXPECT_FALSE(Story().GetAlreadyContainId(21902));
+}
+
 TEST_F(GameEventTest, AWindowWhoseMonologueWasRefusedCanInquireAgain) {
   SetBoard(1, {2});
   ASSERT_TRUE(Play("open 2\nwait 1"));
