@@ -50,6 +50,17 @@ TEST_F(GameEventTest, ARefusedOrUnknownEventLosesNothing) {
   EXPECT_THAT(Cards(), IsEmpty());
 }
 
+// What goes before an event's monologue happens also when the bubble refuses the monologue; the rest does not.
+TEST_F(GameEventTest, ARefusedEventStillDoesWhatGoesBeforeItsMonologue) {
+  SetBoard(2, {207});
+  ASSERT_TRUE(TakeItemUI::Instance()->Take({"电梯停在负二层。"}, nullptr, ColorType::White, 0));
+  Trigger(21902);
+  EXPECT_TRUE(Play("expect text 时间线 2-1解锁"));
+  HearOut();
+  EXPECT_THAT(Cards(), ElementsAre(207));
+  EXPECT_FALSE(Story().GetAlreadyContainId(21902));
+}
+
 TEST_F(GameEventTest, AWindowWhoseMonologueWasRefusedCanInquireAgain) {
   SetBoard(1, {2});
   ASSERT_TRUE(Play("open 2\nwait 1"));
@@ -97,6 +108,16 @@ TEST_F(GameEventTest, BranchesFollowTheTimeline) {
   EXPECT_TRUE(Play("read-on\nexpect ending 6\nexpect node 2 61"));
 }
 
+// At the journey's end the terminus and the empty carriage are removed by name before the board is emptied: the log
+// tells of a carriage that had already gone.
+TEST_F(GameEventTest, TheJourneysEndNamesTheTerminusAndTheCarriage) {
+  SetBoard(4, {411, 408});
+  log_.clear();
+  PlayEvent(411);
+  EXPECT_TRUE(Logged("删除的ID不存在    ClueItems ID >>>409"));
+  EXPECT_THAT(Cards(), IsEmpty());
+}
+
 TEST_F(GameEventTest, TheClockGivesWayToTheStoneAtTheEndOfChapter3) {
   SetBoard(3, {302}, {316});
   PlayEvent(311);
@@ -130,7 +151,7 @@ TEST_F(GameEventTest, Chapter5EndsHoweverEarlyItsLastLabelGoes) {
       }
     };
     listen(1.6f + delay);
-    ASSERT_EQ(Story().currentlabellist.size(), 11u);
+    ASSERT_EQ(Labels().size(), 11u);
     for (const int id : Labels()) Board().DestroyLabelItem(id);
     listen(20);
     EXPECT_TRUE(opened);

@@ -60,12 +60,44 @@ TEST_F(GuideTest, AGuidePageWaitsForTheMonologue) {
   EXPECT_FALSE(TakeItemUI::Instance()->takeing);
 }
 
-TEST_F(GuideTest, AnUnfinishedGuideStaysInChapter1) {
+// Only its own steps close the panel: a guide left unfinished in chapter 1 still shows its note in chapter 2.
+TEST_F(GuideTest, AnUnfinishedGuideKeepsItsNoteInTheNextChapter) {
   SetBoard(1);
-  UnitUIManager::Instance()->OpenGuideUI(3);
+  UnitUIManager::Instance()->OpenGuideUI(6);
   Game().LoadPage(2);
+  Story().OnMemoryChange(1);
   Wait(1);
+  EXPECT_EQ(Guide().Step, 6);
+  EXPECT_TRUE(Play("expect text 点击左上角"));
+}
+
+// The page of step 5 is due two seconds after the letter closes. A player who opens it sooner by the hint button and
+// closes it enters step 6, and the page comes once more and takes the panel away.
+TEST_F(GuideTest, ThePageDueAfterTwoSecondsComesAlsoWhenTheStepHasMovedOn) {
+  SetBoard(1, {2});
+  UnitUIManager::Instance()->OpenGuideUI(5);
+  UnitUIManager::Instance()->OpenTipUI(0, true);
+  ASSERT_TRUE(Play("wait 0.5\npress @Hints/Panel/Close\nexpect text 点击左上角"));
+  EXPECT_EQ(Guide().Step, 6);
+  Wait(1.6f);
+  EXPECT_TRUE(Hints().node().ActiveSelf());
+  EXPECT_TRUE(Play("expect text 连接线索\nexpect no text 点击左上角"));
   EXPECT_FALSE(Guide().node().ActiveSelf());
+}
+
+// A stage without hints says so and leaves the screen's guide layer as it was: a page shown last stays in place.
+TEST_F(GuideTest, NoHintsLeaveTheGuideLayerAlone) {
+  SetBoard(2);
+  UnitUIManager::Instance()->OpenTipUI(1, true);
+  ASSERT_TRUE(Play("wait 0.5\npress @Hints/Panel/Close\nwait 1"));
+  OpenHints(802, 1);
+  EXPECT_TRUE(Hints().GuideObj->ActiveSelf());
+  EXPECT_TRUE(Play("expect text 两层记忆"));
+
+  ASSERT_TRUE(Play("press @Hints/Panel/Close\nwait 1"));
+  OpenHints(202, 1);
+  EXPECT_FALSE(Hints().GuideObj->ActiveSelf());
+  EXPECT_TRUE(Play("expect no text 两层记忆"));
 }
 
 TEST_F(GuideTest, OnlyTheHintThatIsDueStandsOut) {

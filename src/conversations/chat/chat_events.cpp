@@ -68,7 +68,7 @@ void ChatItemUI::OnChatEvent(int id) {
       return;
     case 608:  // The first drink is served.
       b_reset = true;
-      if (board.FindClueUnit(604)) board.RefreshClueItem(604, 609);
+      board.RefreshClueItem(604, 609);
       board.GiveLabel(609);
       return;
     case 609:
@@ -77,7 +77,6 @@ void ChatItemUI::OnChatEvent(int id) {
       return;
     case 623:  // The second.
       b_reset = true;
-      if (!board.FindClueUnit(609)) return;
       board.GiveClue(611);
       return board.RefreshClueItem(609, 613);
     case 636:  // The third, after which the drinks and their makings have no more use.

@@ -1,10 +1,8 @@
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 
 #include "board/windows/unit_ui_manager.h"
-#include "engine/app/screen.h"
 #include "engine/core/node.h"
 #include "shell/archive/archive_manager.h"
 #include "shell/state/game_line_manager.h"
@@ -84,18 +82,15 @@ Sequence EndUI::StonesDoIe3() {
   co_await Seconds{2.5f};
 }
 
-// The stone passes three times, like a train. The passes are laid out for the canvas's width; on a wider screen they
-// stretch with it, so that the stone still comes from beyond one edge and leaves past the other, rather than coming to
-// rest half cut off.
+// The stone passes three times, like a train.
 Sequence EndUI::StonesDoIe4() {
-  const float reach = std::max(1.f, node().Size().x / screen::kDesignSize.x);
   tween::Fade(OneStone, 1, 1);
   co_await Seconds{1.2f};
-  Tween pass = tween::MoveLocalX(OneStone->node(), -1191 * reach, 0.5f);
+  Tween pass = tween::MoveLocalX(OneStone->node(), -1191, 0.5f);
   for (int again = 0; again < 2; ++again) {
     co_await Seconds{0.5f};
     pass.Kill();
-    pass = tween::MoveLocalX(OneStone->node().SetLocalPosition(Vec2{1363 * reach, 0}), -1191 * reach, 0.5f);
+    pass = tween::MoveLocalX(OneStone->node().SetLocalPosition(Vec2{1363, 0}), -1191, 0.5f);
   }
   co_await Seconds{2.5f};
 }

@@ -40,17 +40,17 @@ Table Chapter2() {
       {20201, kEvent20201, recording},
       {20202, kEvent20201, recording},
       // No record knows the bag: the first turn towards ending 6.
-      {20502, kEvent20502, {EndEvent(), Banner("2-2"), OpenNode(2, 21)}},
+      {20502, kEvent20502, {EndEvent(), WholeBanner("时间线 2-2解锁"), OpenNode(2, 21)}},
       // The lift's timeline in deep memory (card 207) is complete, and its three times (218 to 220) are spent.
       {219,
        kEvent219,
-       {Checkpoint(), CloseWindow(), Gate(), RemoveCards({207}), RemoveLabels({218, 219, 220}), Banner("2-2"),
-        OpenNode(2, 20), StoryStep(203, 1), Record(), Do(OpenRoleUnlock)}},
+       {Checkpoint(), CloseWindow(), Gate(), RemoveCards({207}), RemoveLabels({218, 219, 220}),
+        WholeBanner("时间线 2-2解锁"), OpenNode(2, 20), StoryStep(203, 1), Record(), Do(OpenRoleUnlock)}},
       {21902,
        kEvent219,
        {Checkpoint(), CloseWindow(), Gate(), RemoveCards({207}), RemoveLabels({218, 219, 220}), Do(OpenRoleUnlock),
         Record(), StoryStep(203, 1)},
-       {Banner("2-1")}},
+       {WholeBanner("时间线 2-1解锁")}},
       // Every thread ends at the stone.
       {220,
        kEvent220,

@@ -19,6 +19,15 @@ Steps UnfoldMap(const Steps& then = {}) {
   return steps;
 }
 
+// The journey's end: the terminus (411) and the empty carriage (409) go, and the board is emptied.
+Steps EmptyStation(const Steps& then, Steps steps = {}) {
+  for (Step step : {CloseWindow(), RemoveCards({411, 409}), RemoveAllCards(), RemoveAllLabels()}) {
+    steps.push_back(std::move(step));
+  }
+  steps.insert(steps.end(), then.begin(), then.end());
+  return steps;
+}
+
 }  // namespace
 
 // The search along line four.
@@ -42,12 +51,12 @@ Table Chapter4() {
       // One card follows the journey from stop to stop.
       {408, kEvent408, {StoryStep(402, 3), CloseWindow(), Rekey(408, 410)}},
       {410, kEvent410, {StoryStep(402, 4), CloseWindow(), Rekey(410, 411)}},
-      {411, kEvent411, {Checkpoint(), CloseWindow(), RemoveAllCards(), RemoveAllLabels(), close_chapter}},
+      {411, kEvent411, EmptyStation({close_chapter}, {Checkpoint()})},
       // For a player whose answers in the reports opened node (2, 51), the sample leads to ending 6.
       {41102,
        kEvent41102,
-       {CloseWindow(), RemoveAllCards(), RemoveAllLabels(),
-        IfNode(2, 51, {OpenNode(2, 61), Banner("2-6"), Tint(1, 0.2f), Interlude(102)}, {close_chapter})}},
+       {IfNode(2, 51, EmptyStation({OpenNode(2, 61), Banner("2-6"), Tint(1, 0.2f), Interlude(102)}),
+               EmptyStation({close_chapter}))}},
   };
 }
 

@@ -161,6 +161,9 @@ Step OpenNode(int main, int branch) {
 Step Banner(std::string node) {
   return Do([=] { UnitUIManager::Instance()->OpenUnlockPromptItemUI(node, true, false); });
 }
+Step WholeBanner(std::string text) {
+  return Do([=] { UnitUIManager::Instance()->OpenUnlockPromptItemUI(text, false, false); });
+}
 Step Tint(int preset, float seconds) {
   return Do([=] { CameraControl::Instance()->DoColor(preset, seconds); });
 }

@@ -65,6 +65,7 @@ Step Checkpoint();
 Step StoryStep(int main_step, int step);
 Step OpenNode(int main, int branch);  // Of the timeline.
 Step Banner(std::string node);        // Announces a timeline node, such as "3-2".
+Step WholeBanner(std::string text);   // Announces it in words of its own.
 
 // The stage.
 Step Tint(int preset, float seconds);

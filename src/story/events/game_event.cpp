@@ -13,7 +13,8 @@
 namespace dravok {
 namespace {
 
-// The one event that is recorded as it starts; its lines can be heard again, but its steps run only the first time.
+// The one event that is recorded as its monologue starts; its lines can be heard again, but its steps run only the
+// first time.
 constexpr int kCaseTakenUp = 1;
 
 void GiveBack(LetterItemUI& letter) {
@@ -43,20 +44,22 @@ void GameEvent::Play(int id, const events::Event* event, Handle<ItemUIBase> item
     nowitem = item;
     taskid = id;
   }
-  if (bubble->takeing || !event) {
-    if (const auto letter = item.As<LetterItemUI>()) GiveBack(*letter);
-    return;
-  }
+  if (!event) return;
 
   Action effects = [event] { events::Run(event->steps, event->id); };
-  if (id == kCaseTakenUp) {
+  const bool taken_up = id == kCaseTakenUp;
+  if (taken_up) {
     const bool heard = GetAlreadyContainId(id);
     DebugEX::Log(heard ? "问题是2" : "问题是1");
     if (heard) effects = nullptr;
-    AlreadyCompleteEvent.push_back(id);
   }
   events::Run(event->opening, id);
-  bubble->Take(event->lines, effects, ColorType::White, 0);
+  if (bubble->Take(event->lines, effects, ColorType::White, 0)) {
+    if (taken_up) AlreadyCompleteEvent.push_back(id);
+    return;
+  }
+  // Nothing will end the window's event: the player gets it back, to try again.
+  if (const auto letter = item.As<LetterItemUI>()) GiveBack(*letter);
 }
 
 bool GameEvent::SetFlagOnce(int id) {

@@ -36,8 +36,8 @@ class GameEvent : public Singleton<GameEvent> {
   // The fragments of chapter 5.
   std::vector<Handle<LabelItem>> currentlabellist;
 
-  // Plays the event of a task, or the answer to a code or a time. While another monologue runs nothing is played or
-  // recorded, and the window is given back so that the player can try again.
+  // Plays the event of a task, or the answer to a code or a time. While another monologue runs only what goes before
+  // the event's monologue happens, and the window is given back so that the player can try again.
   void TriggerEvent(const TaskCfg* task, Handle<ItemUIBase> item);
   void TriggerEvent(int id, Handle<ItemUIBase> item);
 

@@ -25,8 +25,9 @@ void LeadInto(int chapter, Handle<StoneClueItem> stone) {
   // The stone counts as dark from the start of its return; opened then, its window would play the chapter's end once
   // more, on a stone that the next chapter has taken away.
   stone->donttouch = true;
-  stone->OnUsual([chapter] {
-    UnitItemManager::Instance()->DestroyClueItem(kStoneCard);
+  stone->OnUsual([chapter, stone] {
+    // The stone of the first report recycles itself; the later ones are removed from the board by their id.
+    chapter == 3 ? stone->Recycle() : UnitItemManager::Instance()->DestroyClueItem(kStoneCard);
     GameEvent::Instance()->PageEvent(chapter);
   });
 }
@@ -74,7 +75,6 @@ Sequence GameEvent::WhiteEndIE(int id) {
 void GameEvent::OpenChapter5() {
   GameManager::Instance()->LoadPage(5);
   TaskManager::Instance()->InitData(5);
-  currentlabellist.clear();
   for (int id = kFirstFragment; id <= kLastFragment; ++id) {
     currentlabellist.push_back(UnitItemManager::Instance()->CreatLabelItem(id, kFreeSlot, "", false));
   }

@@ -4,7 +4,6 @@
 
 #include "board/windows/unit_ui_manager.h"
 #include "engine/core/node.h"
-#include "shell/host/game_base.h"
 #include "story/script/guide.h"
 
 namespace dravok {
@@ -55,12 +54,6 @@ void GuideManager::StartGuide() {
   DoText(script::kGuideStartTitle, script::kGuideStartText);
 }
 
-// A player who solves the chapter in an order of their own leaves the guide behind; it does not follow them out.
-void GuideManager::Tick() {
-  const auto host = GameBase::Instance();
-  if (host && host->Part > 1) node().SetActive(false);
-}
-
 Sequence GuideManager::CloseGuide() { return GiveWayToPage(0); }
 
 Sequence GuideManager::Step7() {
@@ -69,10 +62,8 @@ Sequence GuideManager::Step7() {
 }
 
 Sequence GuideManager::GiveWayToPage(int page) {
-  const int step = Step;
-  co_await Seconds{2};
-  // The player has opened the page by the hint button meanwhile, and the panel shows the next instruction.
-  if (Step != step) co_return;
+  co_await Seconds{1};
+  co_await Seconds{1};
   UnitUIManager::Instance()->OpenTipUI(page, true);
   node().SetActive(false);
 }

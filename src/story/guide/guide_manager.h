@@ -24,8 +24,6 @@ class GuideManager : public SingleMono<GuideManager> {
   void StartGuide();
 
  private:
-  void Tick() override;
-
   Sequence CloseGuide();
   Sequence Step7();
   Sequence GiveWayToPage(int page);

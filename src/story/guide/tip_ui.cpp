@@ -31,15 +31,16 @@ void TipUI::Init() { tipdic = script::kHints; }
 
 void TipUI::OpenTip() {
   tween::Fade(m_canvasgroup, 1, kFadeInSeconds);
-  // The guide's page would cover the hints.
-  GuideObj->SetActive(false);
-  Heading->SetActive(true);
   const GameManager& game = *GameManager::Instance();
+  // With nothing to say, the screen keeps the guide's page that it showed last.
   if (!tipdic.contains(game.MainStep)) {
     TipContentText->node().SetActive(true);
     TipContentText->SetText("#######\n暂时没有提示\n#######");
     return;
   }
+  // The guide's page would cover the hints.
+  GuideObj->SetActive(false);
+  Heading->SetActive(true);
   SetTip(game.MainStep, game.Step);
   AdsManager::Instance()->CurrentAdId = game.MainStep;
 }

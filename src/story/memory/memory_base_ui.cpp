@@ -30,11 +30,6 @@ void MemoryBaseUI::Started() {
   ReasonBtn->on_click.Add(this, [] { UnitUIManager::Instance()->OpenReasonItemUI(); });
 }
 
-// The sanity window changes the value while the reading is on show.
-void MemoryBaseUI::Tick() {
-  if (SyncUiObj->ActiveSelf()) RefreshReson();
-}
-
 void MemoryBaseUI::MemoryClick(Memory memory) {
   if (runing) return;
   CloseAllBtn();
@@ -57,38 +52,42 @@ void MemoryBaseUI::ChangeMemory() {
   OpenAllBtn();
   DoIcon(memory);
   GameEvent::Instance()->OnMemoryChange(static_cast<int>(memory));
+  tween::MoveLocalX(SyncUiObj, kSyncHiddenX, kSlideSeconds);
 }
 
 void MemoryBaseUI::ChangeMemory(Memory memory) {
+  runing = true;
   GameManager::Instance()->memory = memory;
   Plate(memory)->BringToFront();
   tween::MoveLocal(Plate(memory), kPlateRest, kPlateSeconds).OnComplete(this, [old = Plate(Other(memory))] {
     old->SetActive(false);
   });
-  FoldPanels();
+  SlideSwitchAway();
 }
 
 void MemoryBaseUI::CloseClick() {
   if (runing) return;
+  // The panel takes no taps until the switch has gone: the other plate is on its way home, to be hidden there, and a
+  // tap that opened the switch from it, or switched to it, would leave the panel without a plate to tap.
+  runing = true;
+  SlideSwitchAway();
   BackMemory(GameManager::Instance()->memory);
-  FoldPanels();
   OpenAllBtn();
 }
 
 void MemoryBaseUI::BackMemory(Memory memory) {
   const Handle<Node> other = Plate(Other(memory));
   tween::MoveLocal(other, kPlateRest, kPlateSeconds).OnComplete(this, [other] { other->SetActive(false); });
+  tween::MoveLocalX(SyncUiObj, kSyncHiddenX, kSlideSeconds);
 }
 
-void MemoryBaseUI::FoldPanels() {
-  runing = true;
+void MemoryBaseUI::SlideSwitchAway() {
   switchtw.Kill();
   switchtw = tween::MoveLocalX(switchItemObj, kSwitchHiddenX, kSlideSeconds).OnComplete(this, [this] {
     switchItemObj->SetActive(false);
     SyncUiObj->SetActive(false);
     runing = false;
   });
-  tween::MoveLocalX(SyncUiObj, kSyncHiddenX, kSlideSeconds);
 }
 
 void MemoryBaseUI::DoIcon(Memory memory) {
@@ -109,7 +108,7 @@ void MemoryBaseUI::SetMemory(Memory memory) {
   Plate(memory)->SetActive(true).SetLocalPosition(kPlateRest).BringToFront();
   Plate(Other(memory))->SetActive(false).SetLocalPosition(kPlateRest);
   PlaceAtX(switchItemObj->SetActive(false), kSwitchHiddenX);
-  PlaceAtX(SyncUiObj->SetActive(false), kSyncHiddenX);
+  PlaceAtX(*SyncUiObj, kSyncHiddenX);
   runing = false;
   OpenAllBtn();
 }

@@ -57,7 +57,6 @@ class MemoryBaseUI : public Component {
 
  private:
   void Started() override;
-  void Tick() override;
 
   void ExpanMemory(Memory memory);
   void ChangeMemory(Memory memory);
@@ -65,7 +64,8 @@ class MemoryBaseUI : public Component {
   void DoIcon(Memory memory);
   void OpenAllBtn();
   void CloseAllBtn();
-  void FoldPanels();
+  // Slides the switch out and hides it with the second panel; the panel then takes taps again.
+  void SlideSwitchAway();
   Handle<Node> Plate(Memory memory) const;
 
   // The panel is moving, and takes no taps.

@@ -30,13 +30,20 @@ void GameEvent::OnMemoryChange(int memory) {
   const int chapter = GameBase::Instance()->Part;
   if (chapter == 1) return MemoryEventForZero(memory);
 
-  SwapCards(MemoryPairs(chapter, b_part7lock), memory);
-  // With the last fragment gone the chapter is closing, and the next one must not inherit its white.
-  if (chapter == 5 && !Fragments().empty()) {
+  const std::vector<MemoryPair> pairs = MemoryPairs(chapter, b_part7lock);
+  if (chapter == 5) {
     CameraControl::Instance()->DoColor(deep ? 0 : 2, 1);
+    // Only those still on the board: one that has gone back to its pool would keep the blur into the label that it
+    // becomes next.
     for (const auto& fragment : Fragments()) deep ? fragment->OnDrak({}) : fragment->OnUsual({});
+  } else if (chapter == 8) {
+    // The letter turns, the light changes, then the lamp.
+    SwapCards({pairs.front()}, memory);
+    CameraControl::Instance()->DoColor(deep ? 2 : 0, 0.5f);
+    SwapCards({pairs.back()}, memory);
+  } else {
+    SwapCards(pairs, memory);
   }
-  if (chapter == 8) CameraControl::Instance()->DoColor(deep ? 2 : 0, 0.5f);
 }
 
 void GameEvent::MemoryEventForZero(int memory) {
