@@ -183,6 +183,14 @@ TEST_F(CutsTest, NothingOfTheBoardShowsOrAnswersFromOneCutToTheNext) {
   EXPECT_TRUE(Play("expect control 提示"));
 }
 
+// The opening's panel stays up, emptied, for the whole game: it must not cover the board.
+TEST_F(CutsTest, TheOpeningsEmptyPanelLeavesTheBoardToThePlayer) {
+  ASSERT_TRUE(Play("press 开始游戏 新游戏 确定\nread-until card:1\nwait 1"));
+  ASSERT_TRUE(Cuts().InitObj->ActiveInHierarchy());
+  EXPECT_EQ(Cuts().InitText->GetText(), "");
+  EXPECT_TRUE(Play("expect control card:1\nexpect control 提示\npress card:1\nread-on\nexpect card 2 3"));
+}
+
 TEST_F(CutsTest, Dialogue6SavesABoardThatCanBePlayedOn) {
   SetBoard(6);
   Game().b_white = true;
