@@ -61,14 +61,18 @@ TEST_F(StoneTest, TheBackdropStaysUntilTheWindowCloses) {
   }
 }
 
-TEST_F(StoneTest, TheDarkStoneIsMarkedNewUntilItIsFirstSelected) {
-  SetBoard(7);
-  Board().CreatDravokItem(7);
-  ASSERT_TRUE(Play("expect text NEW\npress card:7\nwait 1\nexpect no text NEW"));
-  Board().DestroyClueItem(7);
-  ASSERT_TRUE(Play("wait 1"));
-  Board().CreatWhiteStoneItem(7);
-  EXPECT_TRUE(Play("expect card 7\nwait 1\nexpect no text NEW"));
+// Its name is its table row's, as every card's is, and like every card it comes without a mark of being new.
+TEST_F(StoneTest, ItIsCalledByItsRowInEveryChapterAndCarriesNoNewMark) {
+  for (const int chapter : {1, 2, 3, 7}) {
+    SCOPED_TRACE(chapter);
+    SetBoard(chapter);
+    const std::string& title = Board().clueitemcfgs.at(7)->Title;
+    Board().CreatDravokItem(7);
+    ASSERT_TRUE(Play("wait 1\nexpect text " + title));
+    EXPECT_TRUE(Play("expect no text NEW"));
+    Board().DestroyClueItem(7);
+    Wait(1);
+  }
 }
 
 TEST_F(StoneTest, ItComesToTheMiddleOrAsNearAsIsFree) {
