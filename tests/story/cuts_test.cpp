@@ -183,6 +183,14 @@ TEST_F(CutsTest, NothingOfTheBoardShowsOrAnswersFromOneCutToTheNext) {
   EXPECT_TRUE(Play("expect control 提示"));
 }
 
+// The opening's panel stays up, emptied, for the whole game: it must not cover the board.
+TEST_F(CutsTest, TheOpeningsEmptyPanelLeavesTheBoardToThePlayer) {
+  ASSERT_TRUE(Play("press 开始游戏 新游戏 确定\nread-until card:1\nwait 1"));
+  ASSERT_TRUE(Cuts().InitObj->ActiveInHierarchy());
+  EXPECT_EQ(Cuts().InitText->GetText(), "");
+  EXPECT_TRUE(Play("expect control card:1\nexpect control 提示\npress card:1\nread-on\nexpect card 2 3"));
+}
+
 TEST_F(CutsTest, Dialogue6SavesABoardThatCanBePlayedOn) {
   SetBoard(6);
   Game().b_white = true;
@@ -258,20 +266,41 @@ TEST_F(CutsTest, AYesActsOnceAndTheWayToLetGoComesLate) {
   EXPECT_TRUE(Play("press @LetGo\nread-on\nexpect ending 10"));
 }
 
-// The endings come up where the last 继续 was: a tap that comes with them, meant for that button, chooses none.
-TEST_F(CutsTest, AnEndingIsNotChosenByATapAsItComesUp) {
+// The answers come up where the narration before them was read on: a tap meant for its read-on button chooses none,
+// however late it comes.
+TEST_F(CutsTest, ATapMeantForTheNarrationChoosesNoEnding) {
+  OfferFinalChoice();
+  Tap(Choice().YesBtn->node());
+  const Button& next = *Cuts().NextBtn;
+  while (Cuts().midindex + 1 < std::ssize(script::kInterlude14)) {
+    Step();
+    if (next.node().ActiveInHierarchy()) Tap(next.node());
+  }
+  for (int frame = 0; frame < 60 * 60 && !next.node().ActiveInHierarchy(); ++frame) Step();
+  const Rect read_on = next.node().WorldRect();
+  const float left = read_on.min.x + 1, right = read_on.max.x - 1, bottom = read_on.min.y + 1, top = read_on.max.y - 1;
+  const Vec2 taps[] = {read_on.Center(),          {left, top},    {right, top},
+                       {read_on.Center().x, top}, {left, bottom}, {right, bottom}};
+  // Twice round, the second time once every answer is there.
+  for (int round = 0; round < 2; ++round) {
+    for (const Vec2& at : taps) {
+      Tap(at);
+      Wait(0.5f);
+    }
+  }
+  EXPECT_TRUE(Choice().node().ActiveInHierarchy());
+  EXPECT_TRUE(Cuts().midtakes.empty()) << "an ending's narration began";
+}
+
+TEST_F(CutsTest, AnAnswerTakesATapWhileItFadesIn) {
   OfferFinalChoice();
   Choice().InitData(2);
-  const Node& first = Choice().EndYess.at(0)->node();
-  const CanvasGroup& answers = *first.GetInParents<CanvasGroup>();
+  const CanvasGroup& answers = *Choice().EndYess.at(0)->node().GetInParents<CanvasGroup>();
   for (int frame = 0; frame < 600 && answers.Alpha() == 0; ++frame) Step();
-  ASSERT_GT(answers.Alpha(), 0);
-  Tap(first);
-  Wait(1);
-  EXPECT_TRUE(Choice().node().ActiveInHierarchy());
-  Tap(first);
-  Wait(1);
+  ASSERT_LT(answers.Alpha(), 0.5f);
+  Tap(Choice().EndYess.at(0)->node());
   EXPECT_FALSE(Choice().node().ActiveInHierarchy());
+  EXPECT_EQ(Cuts().midtakes, script::kInterlude15);
 }
 
 }  // namespace

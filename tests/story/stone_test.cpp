@@ -34,14 +34,45 @@ TEST_F(StoneTest, TouchingItLeadsToTheChaptersReportOnce) {
   }
 }
 
-TEST_F(StoneTest, TheDarkStoneIsMarkedNewUntilItIsFirstSelected) {
-  SetBoard(7);
-  Board().CreatDravokItem(7);
-  ASSERT_TRUE(Play("expect text NEW\npress card:7\nwait 1\nexpect no text NEW"));
-  Board().DestroyClueItem(7);
-  ASSERT_TRUE(Play("wait 1"));
-  Board().CreatWhiteStoneItem(7);
-  EXPECT_TRUE(Play("expect card 7\nwait 1\nexpect no text NEW"));
+// The board shows through as the window's background fades, but dimmed by the backdrop until the window has closed.
+TEST_F(StoneTest, TheBackdropStaysUntilTheWindowCloses) {
+  const struct {
+    int chapter;
+    Ids labels;
+  } cases[] = {{2, {235}}, {3, {}}, {7, {}}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.chapter);
+    SetBoard(expected.chapter, {}, expected.labels);
+    Board().CreatDravokItem(7);
+    ASSERT_TRUE(Play("open 7\npress @Touch"));
+    const Node& backdrop = *UnitUIManager::Instance()->BackGround;
+    // Reads on to the chapter's end (chapter 7's runs on into its second sequence).
+    for (int frame = 0; frame < 60 * 600 && Window().itembackui->m_canvasgroup->Alpha() == 1; ++frame) {
+      if (Window().NexttakeBtn->node().ActiveInHierarchy()) Tap(Window().NexttakeBtn->node());
+      Step();
+    }
+    ASSERT_LT(Window().itembackui->m_canvasgroup->Alpha(), 1);
+    for (int frame = 0; frame < 60 * 5 && Window().node().ActiveSelf(); ++frame) {
+      ASSERT_TRUE(backdrop.ActiveSelf()) << "the backdrop went while the window was up";
+      Step();
+    }
+    EXPECT_FALSE(Window().node().ActiveSelf());
+    EXPECT_FALSE(backdrop.ActiveSelf());
+  }
+}
+
+// Its name is its table row's, as every card's is, and like every card it comes without a mark of being new.
+TEST_F(StoneTest, ItIsCalledByItsRowInEveryChapterAndCarriesNoNewMark) {
+  for (const int chapter : {1, 2, 3, 7}) {
+    SCOPED_TRACE(chapter);
+    SetBoard(chapter);
+    const std::string& title = Board().clueitemcfgs.at(7)->Title;
+    Board().CreatDravokItem(7);
+    ASSERT_TRUE(Play("wait 1\nexpect text " + title));
+    EXPECT_TRUE(Play("expect no text NEW"));
+    Board().DestroyClueItem(7);
+    Wait(1);
+  }
 }
 
 TEST_F(StoneTest, ItComesToTheMiddleOrAsNearAsIsFree) {

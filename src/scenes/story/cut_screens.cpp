@@ -15,9 +15,10 @@ namespace {
 
 using namespace kit;
 
+// The opening's call is typed over the board, which is still empty then. The panel holds only its text, since it stays
+// up, emptied, for the rest of the game.
 void BuildOpening(CutUI& cuts) {
   Node& panel = AddBox(cuts.node(), "Opening", Whole()).SetActive(false);
-  AddShade(panel, theme::kInk);
   cuts.InitText = AddText(panel, "Call", At({0, 0}, {1400, 400}), theme::kNarration.Sized(42));
 }
 
@@ -49,8 +50,8 @@ Curtain& BuildCurtain(Node& layer) {
 }
 
 void HangBehind(Curtain& curtain, const CutUI& cuts) {
-  curtain.screens.insert(curtain.screens.end(), {cuts.InitText->node().Parent(), cuts.Midcavasgroup->node(),
-                                                 cuts.takecut->node(), cuts.pagecutUi->node(), cuts.pageCut->node()});
+  curtain.screens.insert(curtain.screens.end(), {cuts.Midcavasgroup->node(), cuts.takecut->node(),
+                                                 cuts.pagecutUi->node(), cuts.pageCut->node()});
 }
 
 CutUI& BuildCutScreens(Node& layer) {

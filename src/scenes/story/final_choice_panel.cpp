@@ -41,7 +41,8 @@ Node& BuildResolve(ChooseUI& choice) {
     y -= 100;
   }
 
-  CanvasGroup& answers = AddRevealed(stage, "Answers", -190, kButtonSize.y);
+  // Clear of where the narration's read-on button was, so that a tap meant for it does not choose an ending.
+  CanvasGroup& answers = AddRevealed(stage, "Answers", -150, kButtonSize.y);
   auto& row = AddStack(answers.node(), "Row", Whole(), Axis::kHorizontal, 56, anchor::kCenter);
   for (const std::string& label : script::kFinalYesLabels) {
     const std::string name = "Yes" + std::to_string(choice.EndYess.size() + 1);

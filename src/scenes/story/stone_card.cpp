@@ -25,10 +25,6 @@ void BuildStoneCard(Node& root) {
   card.whiteStoneText = AddText(face, "Caption", At({0, 18}, {120, 44}), theme::kTitle.Sized(24).In(theme::kInk));
   card.whiteStoneText->SetAlpha(0);
   card.whiteStoneText->node().SetActive(false);
-
-  // As a new card's badge stands, over the top edge.
-  card.NewObj = AddShape(face, "New", At(anchor::kTopLeft, {12, 16}, {64, 28}), theme::kAccent, 3).node();
-  AddText(*card.NewObj, "Word", Whole({0, 0, 0, 4}), theme::kBadge.Sized(17), "NEW").SetWrap(false);
 }
 
 }  // namespace dravok

@@ -35,12 +35,9 @@ void ChooseUI::InitData(int stage) {
   if (type == 2) StartSequence(Reveal());
 }
 
-// An ending cannot be taken back, and the choices come up where the read-on button of the screen before was: each one
-// takes taps only once it is all there, so that a tap meant for that button does not choose.
 Sequence ChooseUI::Reveal() {
   for (const Handle<CanvasGroup>& group : objs) {
-    group->interactable = false;
-    tween::ShowAndFade(group, 0.5f).OnComplete(group, [group] { group->interactable = true; });
+    tween::ShowAndFade(group, 0.5f);
     co_await Seconds{0.5f};
   }
   co_await Seconds{5};

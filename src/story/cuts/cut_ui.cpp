@@ -95,7 +95,6 @@ void CutUI::LoadAct2() {
   tween::Type(InitText, script::kOpeningRain, 1).OnComplete(this, [this] {
     tween::Fade(InitText, 0, 1).OnComplete(this, [this] {
       InitText->SetText("");
-      InitObj->SetActive(false);
       OpenTakeCut(1);
     });
   });

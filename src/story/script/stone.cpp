@@ -6,8 +6,6 @@ const std::string kStoneWindowCaption = "它在等你伸手。";
 
 const std::string kWhiteStoneCaption = "Dravok";
 
-const std::string kUnnamedStoneTitle = "水里的石头";
-
 const std::string kLighthouseStoneCaption = "灯塔";
 
 const Lines kStoneSequence1{

@@ -9,7 +9,6 @@ namespace dravok::script {
 
 extern const std::string kStoneWindowCaption;      // Over the stone in its window, until it is touched.
 extern const std::string kWhiteStoneCaption;       // The white stone's usual caption.
-extern const std::string kUnnamedStoneTitle;       // The stone card's title before Sek knows its name.
 extern const std::string kLighthouseStoneCaption;  // The white stone's caption after report 3.
 
 // The sequences of the stone's window, by sequence id.

@@ -162,7 +162,6 @@ void DravokUI::EndChapter1() {
 }
 
 void DravokUI::RevealBoard(Action action) {
-  UnitUIManager::Instance()->BackGround->SetActive(false);
   itembackui->DoColor(ItemBackUI::kDark, Owned(this, [this, action] {
                         tween::Fade(itembackui->m_canvasgroup, 0, 2);
                         action();

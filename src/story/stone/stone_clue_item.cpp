@@ -49,9 +49,6 @@ void StoneClueItem::Init(int id, bool isthink) {
   stoneType = StoneType::Black;
   spoken_ = false;
   whiteStoneText->SetText(script::kWhiteStoneCaption);
-  NewObj->SetActive(true);
-  // Sek learns the stone's name only by touching it, at the end of the first chapter; until then it has none.
-  if (GameBase::Instance()->Part == 1) SetMainText(script::kUnnamedStoneTitle);
 }
 
 void StoneClueItem::BtnOnClick() {
@@ -65,7 +62,6 @@ void StoneClueItem::BtnOnClick() {
 
 void StoneClueItem::ChangeSelectState() {
   ClueItem::ChangeSelectState();
-  NewObj->SetActive(false);
   Frame->SetColor(framecolors[1]);
 }
 
@@ -74,14 +70,10 @@ void StoneClueItem::ChangeNormalState() {
   Frame->SetColor(framecolors[0]);
 }
 
-Rect StoneClueItem::Covers() const {
-  Rect covered = ClueItem::Covers().Union(Frame->node().WorldRect());
-  return NewObj ? covered.Union(NewObj->WorldRect()) : covered;
-}
+Rect StoneClueItem::Covers() const { return ClueItem::Covers().Union(Frame->node().WorldRect()); }
 
 void StoneClueItem::OnDrak(Action action) {
   stoneType = StoneType::White;
-  NewObj->SetActive(false);
   MainText->SetMaterial(drakmaterial);
   MainText->EditMaterial().SetKeyword(kPixelate, true).SetFloat(kPixelateSize, kSharp);
   tween::Property(MainText, kFadeAmount, kHalfFaded, 3);
@@ -108,7 +100,6 @@ void StoneClueItem::OnUsual(Action action) {
 
 void StoneClueItem::ToWhiteStone() {
   stoneType = StoneType::White;
-  NewObj->SetActive(false);
   MainText->SetMaterial(drakmaterial);
   MainText->EditMaterial()
       .SetFloat(kFadeAmount, kHalfFaded)

@@ -19,9 +19,6 @@ class StoneClueItem : public ClueItem {
   // The card's edge, and its colours: normal, selected.
   Handle<Image> Frame;
   std::array<Color, 2> framecolors;
-  // The "new" mark of the dark stone, until the player first selects it: it may come to a board that is empty but for
-  // it, where nothing else says that it waits to be opened.
-  Handle<Node> NewObj;
   StoneType stoneType = StoneType::Black;
   bool donttouch = false;
 
