@@ -3,6 +3,7 @@
 #include "board/puzzles/pass_key_manager.h"
 #include "board/units/clue_item.h"
 #include "board/windows/shake.h"
+#include "conversations/side/side_window_item.h"
 #include "framework/debug/debug_ex.h"
 #include "framework/utils/tool_ex.h"
 #include "story/script/drive.h"
@@ -15,6 +16,7 @@ constexpr float kPanelWidth = 1212;
 // A taller panel would leave a piece of the device sticking out below it.
 constexpr float kHeightAboveDevice = 330;
 constexpr int kCoffeeCard = 606;
+constexpr Vec3 kSideLabelScale{1.5f, 1.5f, 0};
 constexpr const char* kDeviceNames[] = {"U盘", "笔记", "咖啡机"};
 
 struct Lock {
@@ -43,6 +45,7 @@ const Lock* FindLock(int card) {
 
 void UDiscItemUI::Created() {
   SideListWindow::Created();
+  ObserveSideRefreshes();
   InsertBtn->on_click.Add(this, [this] { InsertClick(); });
 }
 
@@ -56,6 +59,8 @@ void UDiscItemUI::InitData(int id, Handle<ClueItem> item) {
                : card_id_ == kNoteCard ? UDiscItemType::Note
                                        : UDiscItemType::UDisc);
   CreateSideWind();
+  for (const Handle<SideWindowItem>& side : sidewinds) side->node().SetScale(kSideLabelScale);
+  StartSequence(DelayOne());
   m_udiscType == UDiscItemType::Coffeee ? ShowIngredients() : UnlockUpdateOpen();
 }
 
