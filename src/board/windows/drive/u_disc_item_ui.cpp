@@ -16,7 +16,6 @@ constexpr float kPanelWidth = 1212;
 // A taller panel would leave a piece of the device sticking out below it.
 constexpr float kHeightAboveDevice = 330;
 constexpr int kCoffeeCard = 606;
-constexpr Vec3 kSideLabelScale{1.5f, 1.5f, 0};
 constexpr const char* kDeviceNames[] = {"U盘", "笔记", "咖啡机"};
 
 struct Lock {
@@ -59,7 +58,7 @@ void UDiscItemUI::InitData(int id, Handle<ClueItem> item) {
                : card_id_ == kNoteCard ? UDiscItemType::Note
                                        : UDiscItemType::UDisc);
   CreateSideWind();
-  for (const Handle<SideWindowItem>& side : sidewinds) side->node().SetScale(kSideLabelScale);
+  for (const Handle<SideWindowItem>& side : sidewinds) side->node().SetScale({kSideLabelScale, kSideLabelScale, 0});
   StartSequence(DelayOne());
   m_udiscType == UDiscItemType::Coffeee ? ShowIngredients() : UnlockUpdateOpen();
 }
