@@ -3,19 +3,18 @@
 #include "board/registry/unit_item_manager.h"
 #include "board/units/label_item.h"
 #include "conversations/side/side_window_item.h"
+#include "engine/widgets/layout.h"
 #include "framework/config/table_rows.h"
 #include "framework/messages/msg_manager.h"
 #include "framework/pools/pool_manager.h"
 
 namespace dravok {
 
-void SideListWindow::Created() {
-  ItemUIBase::Created();
+void SideListWindow::ObserveSideRefreshes() {
   MsgManager::Instance()->AddStandingObserver(MSGInfo::REFRESHSIDE, {this, &SideListWindow::MsgFreshSide});
 }
 
 void SideListWindow::CreateSideWind() {
-  SideListWindow::Recycle();
   for (const Handle<LabelItem>& label : m_labelitems) {
     const int place = static_cast<int>(sidewinds.size());
     sidewinds.push_back(
@@ -29,6 +28,12 @@ void SideListWindow::RefreshSideWind(int oldid, int newid, const std::string& co
   for (const Handle<SideWindowItem>& side : sidewinds) {
     if (side->Id == oldid) side->OnThinkRefresh(newid, content);
   }
+  StartSequence(DelayOne());
+}
+
+Sequence SideListWindow::DelayOne() {
+  co_await NextFrame{};
+  RebuildLayout(*SideParent);
 }
 
 int SideListWindow::GetThinkIndex(const TaskCfg* task) { return task ? task->Event : 0; }

@@ -22,8 +22,11 @@ class SideListWindow : public ItemUIBase {
   static int GetThinkIndex(const TaskCfg* task);
 
  protected:
-  void Created() override;
   void CreateSideWind();
+  // For a window whose side labels follow the thought state: its labels' re-keys reach it while it is closed too.
+  void ObserveSideRefreshes();
+  // One frame later, the side labels are laid out afresh.
+  Sequence DelayOne();
   virtual void Recycle();
 };
 

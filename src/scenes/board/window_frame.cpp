@@ -39,13 +39,17 @@ Node& BuildWindowFrame(ItemUIBase& window, const std::string& icon, std::string 
   return frame;
 }
 
-Node& BuildSideColumn(ItemUIBase& window, Node& frame) {
-  constexpr float kWidth = 380;
-  const kit::Spot spot = At(anchor::kTopLeft, {-kWidth, -kWindowHeader}, {kWidth, frame.Size().y - kWindowHeader});
-  window.SideParent = kit::AddScrollList(frame, "SideLabels", spot, 16).content;
+Node& BuildSideColumn(ItemUIBase& window, Node& frame, float label_scale) {
+  constexpr float kSpacing = 16;
+  const float width = 380 * label_scale;
+  const float grown = (label_scale - 1) * kSideLabelHeight;
+  const kit::Spot spot = At(anchor::kTopLeft, {-width, -kWindowHeader}, {width, frame.Size().y - kWindowHeader});
+  window.SideParent = kit::AddScrollList(frame, "SideLabels", spot, kSpacing + grown).content;
   StackLayout& column = *window.SideParent->Get<StackLayout>();
   column.stretch_children = false;
-  column.alignment = anchor::kTopRight;
+  column.padding.top = column.padding.bottom = grown / 2;
+  // A label that grows about its middle keeps to the column only if it stands in the column's middle.
+  column.alignment = label_scale == 1 ? anchor::kTopRight : anchor::kTop;
   return *window.SideParent;
 }
 

@@ -25,8 +25,9 @@ Node& AddWindow(Node& layer, std::string name);
 // "file", "chat", "think", "flash", "infer", "mail", or none when empty.
 Node& BuildWindowFrame(ItemUIBase& window, const std::string& icon, std::string heading, Vec2 size = kWindowSize,
                        Vec2 offset = {0, 0});
-// The column of side labels to the left of `frame`, wired as `SideParent`. It stacks its children by itself.
-Node& BuildSideColumn(ItemUIBase& window, Node& frame);
+// The column of side labels to the left of `frame`, wired as `SideParent`. It stacks its children by itself, with room
+// for labels that the window shows at `label_scale`, which grow about their middles.
+Node& BuildSideColumn(ItemUIBase& window, Node& frame, float label_scale = 1);
 // A side label on the node of `item`, which is its background, fits the title and does not catch the pointer.
 void BuildSideLabelBody(SideWindowItem& item);
 

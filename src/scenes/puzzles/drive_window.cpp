@@ -10,8 +10,9 @@ using namespace kit;
 
 ItemUIBase& BuildDriveWindow(Node& layer) {
   auto& window = AddWindow(layer, "DriveWindow").Add<UDiscItemUI>();
-  Node& frame = BuildWindowFrame(window, "flash", "", {1300, 960}, {120, 0});
-  BuildSideColumn(window, frame);
+  // Moved to the right, for the column of larger side labels.
+  Node& frame = BuildWindowFrame(window, "flash", "", {1300, 960}, {250, 0});
+  BuildSideColumn(window, frame, UDiscItemUI::kSideLabelScale);
   window.TitleText = frame.Find("Heading")->Get<Text>();
   window.Title = AddText(frame, "State", At(anchor::kBottomLeft, {60, 34}, {400, 64}),
                          theme::kStrong.In(theme::kAccent), "", anchor::kLeft);

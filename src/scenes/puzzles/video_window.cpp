@@ -80,6 +80,8 @@ void AddNotices(VideoItemUI& window, Node& monitor) {
 ItemUIBase& BuildVideoWindow(Node& layer) {
   auto& window = AddWindow(layer, "VideoWindow").Add<VideoItemUI>();
   Node& frame = BuildWindowFrame(window, "flash", "视频监控", {1320, 930});
+  // The window lists no labels, but lays out its side list when one changes like the other windows.
+  window.SideParent = AddBox(frame, "SideLabels", At({0, 0}, {0, 0}));
   window.colors = {theme::kThread, theme::kFound};
   window.videosignstate = {
       AddText(frame, "Source", At(anchor::kTopRight, {-170, -32}, {400, 48}), theme::kBody, "", anchor::kRight),

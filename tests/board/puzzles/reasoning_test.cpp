@@ -1,5 +1,7 @@
 #include "board/puzzles/puzzle_test.h"
+#include "board/windows/infer/inferences.h"
 #include "conversations/side/side_window_item.h"
+#include "engine/widgets/text.h"
 
 namespace dravok {
 namespace {
@@ -64,6 +66,34 @@ TEST_F(Inferring, MergesAFittingPairWhenTheWindowClosesAndNothingElse) {
     press @Frame/Close
     wait 1)"));
   EXPECT_EQ(Labels(), (Ids{230, 231, 235}));
+}
+
+// Where two of a card's pairs fit the reasons, the later one is the conclusion.
+TEST(Inferences, TheLastPairThatFitsIsTaken) {
+  const Inference known[] = {
+      {1, 10, 20, 30, "甲"}, {2, 10, 20, 31, "乙"}, {1, 40, 50, 32, "丙"}, {1, 20, 10, 33, "丁"}};
+  const struct {
+    int card, reason1, reason2;
+    int conclusion, index;
+  } cases[] = {{1, 10, 20, 33, 5}, {1, 20, 10, 33, 5}, {1, 50, 40, 32, 3}, {2, 20, 10, 31, 1}, {1, 10, 40, 0, 0}};
+  for (const auto& row : cases) {
+    const auto found = FindInference(known, row.card, row.reason1, row.reason2);
+    EXPECT_EQ(found ? found->inference->conclusion : 0, row.conclusion) << row.reason1 << " " << row.reason2;
+    EXPECT_EQ(found ? found->index : 0, row.index) << row.reason1 << " " << row.reason2;
+  }
+}
+
+// What closes is what the next opening will show: the slots empty, the conclusion gone, the status line at its start.
+TEST_F(Inferring, ClosingEmptiesTheSlotsAtOnce) {
+  SetBoard(2, {211}, {233, 229});
+  ASSERT_TRUE(Play("link 211 233 229\nopen 211\nwait 1\npress @Confirm/Infer\nwait 2"));
+  Node& window = *Root().Find("Windows/InferenceWindow");
+  const auto status = window.Find("Frame/Confirm/Status")->Get<Text>();
+  ASSERT_EQ(status->GetText(), "# 一定是这样！...");
+  ASSERT_TRUE(Play("press @Frame/Close"));
+  EXPECT_TRUE(window.ActiveSelf());
+  EXPECT_EQ(status->GetText(), "# 开始推导");
+  EXPECT_FALSE(window.Find("Frame/Result")->ActiveSelf());
 }
 
 // The confirm button takes every press, also after a conclusion, which it then draws again with all that it does.

@@ -26,6 +26,15 @@ TEST_F(Subway, TheRouteLabelsTakeTheLastPickAtTheCloseAndAreKeptByAContinue) {
   EXPECT_EQ(Labels(), (Ids{413, 417, 419}));
 }
 
+// A route label that the story has taken away stays away: the close changes only the labels still on the board.
+TEST_F(Subway, TheCloseLeavesOutARouteLabelThatIsGone) {
+  SetBoard(4, {406});
+  ASSERT_TRUE(Play("open 406\npress 三号线\nwait 1"));
+  Board().DestroyLabelItem(411);
+  ASSERT_TRUE(Play("wait 1\npress @Frame/Close\nwait 1"));
+  EXPECT_EQ(Labels(), (Ids{417, 419}));
+}
+
 // The stations line up under the map unless the player has left something there.
 TEST_F(Subway, TheRouteLabelsLieClearOfWhatLiesUnderTheMap) {
   SetBoard(4, {406}, {407});

@@ -3,6 +3,7 @@
 #include "board/puzzles/pass_key_manager.h"
 #include "board/units/clue_item.h"
 #include "board/windows/shake.h"
+#include "conversations/side/side_window_item.h"
 #include "framework/debug/debug_ex.h"
 #include "framework/utils/tool_ex.h"
 #include "story/script/drive.h"
@@ -43,6 +44,7 @@ const Lock* FindLock(int card) {
 
 void UDiscItemUI::Created() {
   SideListWindow::Created();
+  ObserveSideRefreshes();
   InsertBtn->on_click.Add(this, [this] { InsertClick(); });
 }
 
@@ -56,6 +58,8 @@ void UDiscItemUI::InitData(int id, Handle<ClueItem> item) {
                : card_id_ == kNoteCard ? UDiscItemType::Note
                                        : UDiscItemType::UDisc);
   CreateSideWind();
+  for (const Handle<SideWindowItem>& side : sidewinds) side->node().SetScale({kSideLabelScale, kSideLabelScale, 0});
+  StartSequence(DelayOne());
   m_udiscType == UDiscItemType::Coffeee ? ShowIngredients() : UnlockUpdateOpen();
 }
 

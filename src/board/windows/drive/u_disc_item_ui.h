@@ -19,6 +19,9 @@ enum class UDiscItemType { UDisc, Note, Coffeee };
 // ingredients.
 class UDiscItemUI : public SideListWindow {
  public:
+  // Of the side labels, which the device shows larger than the other windows do.
+  static constexpr float kSideLabelScale = 1.5f;
+
   Handle<Text> Content;
   // The state line, and the device's name.
   Handle<Text> Title;

@@ -44,12 +44,12 @@ Sequence InferLoadItem::LoadingIE() {
 
 void InferItemUI::Created() {
   ItemUIBase::Created();
+  Recycle();
   inferLoadItem->YesBtn->on_click.Add(this, [this] { DoCheck(); });
 }
 
 void InferItemUI::InitData(int id, Handle<ClueItem> item) {
   ItemUIBase::InitData(id, item);
-  Recycle();
   card_id_ = item->ID;
   StartSequence(CreatReasonIE());
 }
@@ -74,17 +74,11 @@ void InferItemUI::DoCheck() {
 }
 
 void InferItemUI::DoCheakResult(int eventarg) {
-  // A pair is known by the place of its second reason among all the reasons of its card.
-  int index = -1;
-  for (const Inference& known : kInferences) {
-    if (known.card != card_id_) continue;
-    index += 2;
-    if (!ToolEx::IsTriggerNum(reasonids[0], reasonids[1], known.reason1, known.reason2)) continue;
-    DebugEX::Log("成功推理", index, eventarg);
-    if (card_id_ == kInferenceCards.back()) DebugEX::Log("  成功推理的 Lab是  Index = ", index);
-    return DoSuccessResult(known);
-  }
-  ErrorResult();
+  const std::optional<FoundInference> found = FindInference(kInferences, card_id_, reasonids[0], reasonids[1]);
+  if (!found) return ErrorResult();
+  DebugEX::Log("成功推理", found->index, eventarg);
+  if (card_id_ == kInferenceCards.back()) DebugEX::Log("  成功推理的 Lab是  Index = ", found->index);
+  DoSuccessResult(*found->inference);
 }
 
 void InferItemUI::DoSuccessResult(const Inference& inference) {
@@ -148,10 +142,13 @@ void InferItemUI::CreateResult(const std::string& content) {
 }
 
 void InferItemUI::OnClose() {
+  // A reason still being filled in would come after the reset below, into the next opening.
   StopSequences();
-  if (successID == 0) return;
-  DebugEX::Log("Onclose执行");
-  UnitItemManager::Instance()->CreatLabelItemHaveAm(std::exchange(successID, 0), m_labelitems[0], m_labelitems[1]);
+  if (successID != 0) {
+    DebugEX::Log("Onclose执行");
+    UnitItemManager::Instance()->CreatLabelItemHaveAm(std::exchange(successID, 0), m_labelitems[0], m_labelitems[1]);
+  }
+  Recycle();
 }
 
 void InferItemUI::Recycle() {

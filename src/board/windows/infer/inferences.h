@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
+
+#include "framework/utils/tool_ex.h"
 
 namespace dravok {
 
@@ -37,5 +41,24 @@ inline constexpr Inference kInferences[] = {
     {616, 628, 621, 629, "A乘坐了四号线"},
     {616, 627, 626, 629, "消失的A乘坐了四号线"},
 };
+
+struct FoundInference {
+  const Inference* inference;
+  // The place of its second reason among all the reasons of its card: 1, 3, 5...
+  int index;
+};
+
+// Of the card's pairs that the two reasons make, in either order, the last.
+inline std::optional<FoundInference> FindInference(std::span<const Inference> known, int card, int reason1,
+                                                   int reason2) {
+  std::optional<FoundInference> found;
+  int index = -1;
+  for (const Inference& pair : known) {
+    if (pair.card != card) continue;
+    index += 2;
+    if (ToolEx::IsTriggerNum(reason1, reason2, pair.reason1, pair.reason2)) found = FoundInference{&pair, index};
+  }
+  return found;
+}
 
 }  // namespace dravok

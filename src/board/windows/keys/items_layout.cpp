@@ -11,7 +11,11 @@ void ItemsLayout::Init(std::vector<Handle<PassItemDrag>> tiles) {
   node().SetLocalPosition(Vec2(PlaceTiles(), node().LocalPosition().y));
 }
 
-void ItemsLayout::RefreshLayout() { tween::MoveLocalX(node(), PlaceTiles(), 0.3f); }
+void ItemsLayout::RefreshLayout() {
+  const float centre = PlaceTiles();
+  for (const Handle<PassItemDrag>& tile : passitemdrags) DebugEX::Log("刷新布局", tile->SortIndex, GetLayoutX(tile->SortIndex));
+  tween::MoveLocalX(node(), centre, 0.3f);
+}
 
 float ItemsLayout::PlaceTiles() {
   int slot = 0;
@@ -19,7 +23,6 @@ float ItemsLayout::PlaceTiles() {
     tile->SetSlot(++slot);
     tween::Kill(&tile->node());
     tile->node().SetScale(1).SetLocalPosition(Vec2(GetLayoutX(slot), 0));
-    DebugEX::Log("刷新布局", slot, GetLayoutX(slot));
   }
   return -0.5f * GetLayoutX(slot);
 }

@@ -20,9 +20,7 @@ void PassItemDrag::SetSlot(int slot) {
 void PassItemDrag::DragBegan(const PointerEvent& event) {
   ItemManager::Instance()->ModifyImageRaycast(true);
   DragImg->catches_pointer = false;
-  // It may still be sliding to its slot.
-  tween::Kill(&node());
-  node().SetScale(1).BringToFront();
+  node().BringToFront();
   offset = Vec2(node().WorldPosition()) - event.position;
 }
 

@@ -7,10 +7,10 @@
 
 namespace dravok {
 
-void PassKeyItemUI::InitKey(int key_id, const std::vector<std::string>& keys, Handle<LabelItem> label) {
+void PassKeyItemUI::InitKey(int key_id, const std::vector<std::string>& key_args, Handle<LabelItem> label) {
   id = key_id;
+  keys = key_args;
   labelItem = label;
-  PassKeyManager::Instance()->AddPassKeyData(id, {keys.begin() + 1, keys.end()});
 
   for (const Handle<PassItemDrag>& tile : passItemDrags) tile->node().SetActive(false);
   std::vector<Handle<PassItemDrag>> UsePassitemdrags;

@@ -19,13 +19,15 @@ class PassKeyItemUI : public ItemUIBase {
   Handle<Text> keyvalText;
 
   // `keys` are the label's arguments, "key" first.
-  void InitKey(int key_id, const std::vector<std::string>& keys, Handle<LabelItem> label);
+  void InitKey(int key_id, const std::vector<std::string>& key_args, Handle<LabelItem> label);
   // Stores the tiles' order and shows the key that it makes.
   void RefreshKeyText();
   void OnClose() override;
 
  private:
   int id = 0;
+  // The label's arguments, "key" first.
+  std::vector<std::string> keys;
   Handle<LabelItem> labelItem;
 };
 

@@ -14,7 +14,6 @@ void PassItem::Init(std::vector<std::string> contetn) {
 }
 
 void PassItem::Turn(int steps) {
-  if (Content.empty()) return;
   NumIndex = (NumIndex + steps + MaxIndex()) % MaxIndex();
   NumTx->SetText(Content[NumIndex]);
 }

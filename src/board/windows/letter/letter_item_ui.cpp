@@ -8,7 +8,6 @@
 #include "board/units/label_item.h"
 #include "board/windows/letter/letter_rules.h"
 #include "conversations/side/side_window_item.h"
-#include "engine/widgets/layout.h"
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
 #include "framework/debug/debug_ex.h"
@@ -62,7 +61,6 @@ void LetterItemUI::Created() {
 
 void LetterItemUI::InitData(int id, Handle<ClueItem> item) {
   ItemUIBase::InitData(id, item);
-  Recycle();
   m_letterdataid = CheakTime(id);
   LoadLetterItem(m_letterdataid);
   CreateSideWind();
@@ -143,11 +141,6 @@ ItemUIBase::Labels LetterItemUI::GetTaskLabelItem() {
   Labels needed = m_labelitems;
   std::erase_if(needed, [&](const Handle<LabelItem>& label) { return std::ranges::count(ids, label->ID) == 0; });
   return needed;
-}
-
-Sequence LetterItemUI::DelayOne() {
-  co_await NextFrame{};
-  RebuildLayout(*SideParent);
 }
 
 // --- The inquiry

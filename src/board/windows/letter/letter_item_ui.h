@@ -61,7 +61,6 @@ class LetterItemUI : public SideListWindow {
  private:
   void Created() override;
 
-  Sequence DelayOne();
   // Runs `event`, a task or an event's id, with the window locked until the story gives it back.
   template <class Event>
   void Launch(Event event);

@@ -40,11 +40,9 @@ Handle<SumSignItem> SumUpItem::CreateSumUpItem(const std::string& content) const
 
 void SumUpItem::Recycle() const {
   NameText->SetText("");
-  for (const Handle<CanvasGroup>& group : {canvasGroup, YesCanvasGroup}) {
-    group->SetAlpha(0);
-    group->node().SetActive(false);
-  }
-  for (const Handle<Node>& sign : SumupTr->Children()) PoolManager::Instance()->ItemPool.Recycle(sign);
+  canvasGroup->SetAlpha(0);
+  YesCanvasGroup->SetAlpha(0);
+  YesCanvasGroup->node().SetActive(false);
 }
 
 }  // namespace dravok

@@ -52,7 +52,7 @@ void RoleUnlockUI::InitData(int id, Handle<ClueItem> item) {
 }
 
 void RoleUnlockUI::OpenUnlockRole(int id) {
-  finshcreates = {"调查解锁: 私人笔记"};
+  finshcreates.emplace_back("调查解锁: 私人笔记");
   roleUnlockItemUI->DoProGress(id == 1 ? script::kRoleName : "", [this] { StartTakeBtn->node().SetActive(true); });
 }
 
@@ -176,11 +176,10 @@ void RoleUnlockUI::OnClose() {
 }
 
 void RoleUnlockUI::OnRecycle() {
-  Finsh = false;
-  textTool->txtFile->SetText("");
-  sumUpItem.Recycle();
-  roleUnlockItemUI->m_canvasgroup->SetAlpha(1);
+  rolechatitem.m_canvasgroup->SetAlpha(0);
+  rolechatitem.m_canvasgroup->node().SetActive(false);
   roleUnlockItemUI->node().SetActive(true);
+  Finsh = false;
 }
 
 }  // namespace dravok

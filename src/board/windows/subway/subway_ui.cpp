@@ -52,11 +52,8 @@ void SubwayUI::OnClose() {
   for (int place = 0; closerefreshcatch && place < std::ssize(route); ++place) {
     const int id = closerefreshcatch->at(place);
     const auto label = route[place].As<LabelItem>();
-    if (!NamesAStation(label)) {
-      CreateRouteLabel(place, id);
-      continue;
-    }
-    label->RefreshThisId(id);
+    if (!NamesAStation(label)) continue;
+    UnitItemManager::Instance()->RefreshLabelItem(label->ID, id);
     LineUnitManager::Instance()->CreatLineUnit(label, m_clueitem);
   }
 }

@@ -20,6 +20,7 @@ void OpenHelp() { UnitUIManager::Instance()->OpenHelpUI(script::kThoughtHelp); }
 
 void ThinkItemUI::Created() {
   SideListWindow::Created();
+  ObserveSideRefreshes();
   ChangeThinkBtn->on_click.Add(this, [this] { ChangeThinkClickEvent(); });
   HelpBtn->on_click.Add(this, OpenHelp);
 }
@@ -28,6 +29,7 @@ void ThinkItemUI::InitData(int id, Handle<ClueItem> item) {
   ItemUIBase::InitData(id, item);
   thinkText->SetText(GameManager::Instance()->GetThinkName());
   CreateSideWind();
+  StartSequence(DelayOne());
 }
 
 void ThinkItemUI::OnFristOpen() {

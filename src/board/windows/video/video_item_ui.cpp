@@ -4,7 +4,6 @@
 #include "board/units/clue_item.h"
 #include "board/windows/video/video_manager.h"
 #include "board/windows/video/video_time_item.h"
-#include "engine/time/timed_work.h"
 #include "shell/state/game_manager.h"
 #include "story/events/game_event.h"
 #include "story/script/stills.h"
@@ -27,7 +26,6 @@ int RecordingOf(int card) {
 }  // namespace
 
 void VideoLoadingItem::Recycle() const {
-  EndTimedWork(canvasGroup->node());
   ProgressRt->SetSize({0, 6});
   canvasGroup->SetAlpha(1);
   canvasGroup->node().SetActive(false);
@@ -39,9 +37,13 @@ bool VideoItemUI::Reveal(int label) {
   return true;
 }
 
+void VideoItemUI::Created() {
+  SideListWindow::Created();
+  ObserveSideRefreshes();
+}
+
 void VideoItemUI::InitData(int id, Handle<ClueItem> item) {
   ItemUIBase::InitData(id, item);
-  Recycle();
   ShowVideoUI();
 }
 
@@ -51,10 +53,10 @@ void VideoItemUI::ShowVideoUI() {
   PlatformStill->SetActive(recording == VideoManager::kPlatformRecording);
   videotimeitem->node().SetActive(recording != 0);
   videoErrorItem.canvasGroup->node().SetActive(false);
-  InitVideState();
   if (recording == 0) {
     tween::Fade(gamecavasgroup, 1, 0.5f);
-    return SetError(m_clueitem ? VideoErrorType::Destroy : VideoErrorType::Null);
+    SetError(m_clueitem ? VideoErrorType::Destroy : VideoErrorType::Null);
+    return InitVideState();
   }
 
   videomanager->Init(recording);
@@ -68,6 +70,7 @@ void VideoItemUI::ShowVideoUI() {
   StartLoading([this] {
     tween::Fade(videoloaditem.canvasGroup, 0, 0.5f);
     tween::Fade(gamecavasgroup, 1, 0.5f);
+    InitVideState();
   });
 }
 
@@ -88,14 +91,19 @@ void VideoItemUI::InitVideState() {
 }
 
 void VideoItemUI::OpenVideoTip(int Id, int curentpage, const std::string& content, Vec3 pos) {
+  // Every tip of the bag gives its label: once another marker's tip has been shown, the first tip never comes again.
   VideItemSignClick(Id, curentpage);
+  videotipText->SetText("");
   const auto show = [this, content, pos](float seconds) {
+    tween::ShowAndFade(videotipCanvas, seconds);
     videotipText->SetText(content);
     videotipCanvas->node().SetLocalPosition(pos - Vec3(30, 30, 0));
-    tween::ShowAndFade(videotipCanvas, seconds);
   };
   if (!videotipCanvas->node().ActiveSelf()) return show(0.3f);
-  CloseVideTip([show] { show(0.2f); });
+  CloseVideTip([this, show] {
+    show(0.2f);
+    tween::Fade(canvasGroup, 1, 0.5f);
+  });
 }
 
 void VideoItemUI::CloseVideTip(Action action) {
@@ -110,9 +118,10 @@ void VideoItemUI::VideItemSignClick(int id, int /*curentpage*/) {
 void VideoItemUI::Recycle() {
   SideListWindow::Recycle();
   videomanager->OnRecycle();
+  videotimeitem->DoProgresssNoAm(1);
   videoloaditem.Recycle();
+  // Left, it would stand over the next opening's still, or over its error.
   CloseVideTip(nullptr);
-  tween::Kill(gamecavasgroup.Get());
   gamecavasgroup->SetAlpha(0);
 }
 

@@ -60,6 +60,7 @@ class VideoItemUI : public SideListWindow {
   static bool Reveal(int label);
 
  private:
+  void Created() override;
   void ShowVideoUI();
   void SetError(VideoErrorType type);
   void InitVideState();

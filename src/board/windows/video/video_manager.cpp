@@ -38,7 +38,6 @@ void VideoManager::OnFireshOpen(int index) {
 }
 
 void VideoManager::OnRecycle() {
-  ID = 0;
   for (const Handle<VideoItem>& marker : std::exchange(videodic, {})) {
     PoolManager::Instance()->VideoItemPool.Recycle(marker->node());
   }

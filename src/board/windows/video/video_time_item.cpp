@@ -12,11 +12,12 @@ constexpr float provals[] = {50, 150, 250};
 
 void VideoTimeItem::Created() {
   for (int i = 0; i < std::ssize(btns); ++i) btns[i]->on_click.Add(this, [this, i] { OnClickBtn(i); });
+  DoProgresssNoAm(1);
 }
 
 void VideoTimeItem::SetTimeText(const std::array<std::string, 3>& times) {
   for (int i = 0; i < std::ssize(texts); ++i) texts[i]->SetText(times[i]);
-  DoProgresssNoAm(1);
+  totaltext->SetText("[" + times[1] + "/24:00]");
 }
 
 void VideoTimeItem::OnClickBtn(int index) {
