@@ -151,6 +151,8 @@ TEST_F(ChatTest, ALabelDraggedOntoTheThinkZoneRestsThereAndOneDroppedElsewhereGo
   input::QueueRelease(screen::ToPixel(talk));
   Wait(0.4f);
   EXPECT_EQ(pistol->node().LocalPosition(), Vec3(0, column.GetLayout(pistol->insertid), 0));
+  // The way back names the label's place among the column's five.
+  EXPECT_LT(LogLine(fmt::format("插入 >>>{} >>>5", pistol->insertid)), std::ssize(log_));
 
   Drag(rounds->node().WorldRect().Center(), zone->WorldRect().Center());
   Wait(1);
@@ -161,6 +163,66 @@ TEST_F(ChatTest, ALabelDraggedOntoTheThinkZoneRestsThereAndOneDroppedElsewhereGo
   // Docking asks nothing.
   EXPECT_EQ(Bubbles().size(), bubbles);
   EXPECT_FALSE(rounds->select);
+}
+
+TEST_F(ChatTest, TheColumnIsLaidOutAsEachSideLabelComesAndOnceMoreAtTheEnd) {
+  Open(1, 6, {1, 2});
+  std::vector<std::string> seen;
+  for (const std::string& line : log_) {
+    if (line.find(" index is ") != line.npos) seen.push_back("label");
+    if (line.find("刷新布局MSG") != line.npos) seen.push_back("layout");
+  }
+  // Every layout object answers each request, so each request is a run of lines of the same length.
+  const auto first = std::ranges::find(seen, "label");
+  ASSERT_NE(first, seen.end());
+  const auto second = std::find(first + 1, seen.end(), "label");
+  ASSERT_NE(second, seen.end());
+  const std::ptrdiff_t run = second - first - 1;
+  EXPECT_GT(run, 0);
+  EXPECT_EQ(seen.end() - second - 1, 2 * run);
+  EXPECT_LT(LogLine(" index is   >>>1 >>>SideChatLabelItem"), std::ssize(log_));
+}
+
+TEST_F(ChatTest, TheThinkPanelStaysUpUntilTheAnswerHasEnded) {
+  Open(1, 6, {1});
+  ASSERT_TRUE(Play("press @Reply1 @Reply1"));
+  AwaitTurn();
+  ASSERT_TRUE(Play("ask 格洛克"));
+  for (const float wait : {0.5f, 2.0f}) {
+    Wait(wait);
+    EXPECT_TRUE(Window().thinkcanvs->node().ActiveSelf()) << "after " << wait << " s more";
+    EXPECT_NEAR(Window().thinkcanvs->Alpha(), 0.5f, 0.01f);
+  }
+  AwaitTurn();
+  EXPECT_FALSE(Window().thinkcanvs->node().ActiveSelf());
+}
+
+TEST_F(ChatTest, ASideLabelComesBackFromThePoolIdle) {
+  Open(1, 6, {1, 2});
+  ASSERT_TRUE(Play("press @Reply1 @Reply1"));
+  AwaitTurn();
+  // The first record end lights every label; the close puts them away lit.
+  ASSERT_EQ(SideLabel(1)->LabelImg->GetColor(), SideLabel(1)->colors[0]);
+  ASSERT_TRUE(Play("press @Chat/*/Close\n open 6"));
+  for (const int id : {1, 2}) EXPECT_EQ(SideLabel(id)->LabelImg->GetColor(), SideLabel(id)->colors[1]) << id;
+}
+
+TEST_F(ChatTest, ACardThatLeavesWhileItsChatWaitsForAReplyEmptiesTheChatAtOnce) {
+  Open(1, 6);
+  ASSERT_TRUE(Play("expect control @Reply1"));
+  const Vec2 reply = Player::Find("@Reply1").value().at;
+  Board().DestroyAllClueItem();
+  EXPECT_THAT(Bubbles(), testing::IsEmpty());
+  EXPECT_LT(LogLine("子物体的数量是"), std::ssize(log_));
+  // Where a reply stood, a tap finds nothing to choose.
+  ASSERT_TRUE(Play(fmt::format("tap {} {}\n wait 1", reply.x, reply.y)));
+  EXPECT_THAT(Bubbles(), testing::IsEmpty());
+  EXPECT_FALSE(Player::Find("@Reply1|@Reply2"));
+
+  ASSERT_TRUE(Play("press @Chat/*/Close"));
+  Board().CreatClueItem(6);
+  ASSERT_TRUE(Play("open 6\n expect control @Reply1"));
+  EXPECT_EQ(Bubbles().front(), "又是你啊。");
 }
 
 TEST_F(ChatTest, AContradictionThatWasLeftOpenDoesNotLockTheNextChat) {

@@ -30,7 +30,7 @@ class MailTest : public StoryTest {
 
 TEST_F(MailTest, AnUnlistedLabelAndAKeyWithoutTilesLeaveTheWindowUsable) {
   Open({215, 233});
-  ASSERT_TRUE(Play("press 发送\n wait 1\n expect text 请先"));
+  ASSERT_TRUE(Play("press 发送\n wait 1\n expect no text 请先"));
   EXPECT_EQ(Mails(0), 2);
   EXPECT_TRUE(CanSendAndLeave());
 

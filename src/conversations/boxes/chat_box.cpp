@@ -11,8 +11,6 @@ void ChatBox::Show(const std::string& content, float width) {
 }
 
 void ChatBox::Clear(float seconds, Action action) {
-  tween::Kill(ContentText.Get());
-  tween::Kill(BackImgRect.Get());
   const std::string shown = ContentText->GetText();
   tween::Number(ContentText, utf8::Length(shown), 0, seconds - 0.1f, [text = ContentText, shown](float left) {
     text->SetText(utf8::Substring(shown, 0, static_cast<int>(left)));

@@ -137,8 +137,7 @@ void ChatUI::AddChatBox(const Boxes& chatBoxes, const std::string& content) {
 }
 
 void ChatUI::AddChatBox(int row, const Boxes& chatBoxes, const std::string& content) {
-  if (row < 0 || row >= std::ssize(chatBoxes)) return DebugEX::LogError("there is no chat box", row);
-  if (!chatBoxes[row]->InUse()) chatBoxes[row]->Show(content, BoxWidth(content));
+  if (!chatBoxes.at(row)->InUse()) chatBoxes[row]->Show(content, BoxWidth(content));
 }
 
 void ChatUI::SetFirstIsMyLayout() {
@@ -173,12 +172,9 @@ void ChatUI::RecyleMyChatBoxGroupNoStep(int index, Action action) {
 }
 
 void ChatUI::RecycleAllTake() {
-  // A talk that went on would fill the boxes again.
-  StopSequences();
   RecycleAllChatBox(MyChatBoxs);
   RecycleAllChatBox(YouChatBoxs);
   Takeingobj->SetActive(false);
-  recycleMy = false;
 }
 
 void ChatUI::RecycleAllChatBox(const Boxes& chatboxs) {
@@ -213,7 +209,7 @@ Sequence ChatUI::RecycleAllChatBoxIE() {
 void ChatUI::RecycleChatBox(const Boxes& chatboxs, Handle<Node> obj) {
   for (const Handle<ChatBox>& box : chatboxs) {
     if (obj != &box->node()) continue;
-    box->Recycle();
+    box->ContentText->SetText("");
     obj->SetActive(false);
   }
 }

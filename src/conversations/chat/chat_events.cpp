@@ -81,9 +81,7 @@ void ChatItemUI::OnChatEvent(int id) {
       return board.RefreshClueItem(609, 613);
     case 636:  // The third, after which the drinks and their makings have no more use.
       board.DestroyAllClueItem();
-      for (const int label : {605, 606, 607, 608, 610, 611, 612, 613, 614}) {
-        if (board.ContainLabel(label)) board.DestroyLabelItem(label);
-      }
+      for (const int label : {605, 606, 607, 608, 610, 611, 612, 613, 614}) board.DestroyLabelItem(label);
       board.GiveClue(615);
       return;
     case 642:

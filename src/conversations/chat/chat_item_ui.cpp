@@ -11,8 +11,9 @@
 #include "conversations/chat/chat_think_item.h"
 #include "conversations/chat/choose_item.h"
 #include "conversations/chat/contrad_ui.h"
-#include "conversations/side/chat_item_layout.h"
 #include "engine/time/timed_work.h"
+#include "engine/widgets/layout.h"
+#include "framework/config/config_manager.h"
 #include "framework/debug/debug_ex.h"
 #include "framework/messages/msg_manager.h"
 #include "framework/pools/pool_manager.h"
@@ -44,6 +45,7 @@ void ChatItemUI::InitData(int id, Handle<ClueItem> item) {
   enquire.node().SetActive(true);
   enquire.on_click.Add(this, [this] {
     contradUI->enquireBtn->node().SetActive(false);
+    controlside = false;
     contradUI->Enquire();
   });
   CreateSideWind();
@@ -53,9 +55,11 @@ void ChatItemUI::InitData(int id, Handle<ClueItem> item) {
 void ChatItemUI::CreateSideWind() {
   for (const Handle<LabelItem>& label : m_labelitems) {
     const int index = static_cast<int>(sidewinds.size());
-    sidewinds.push_back(
-        UnitItemManager::Instance()->CreatSideChatLabelItem(SideParent, label->ID, label->content, index, label));
-    DebugEX::Log(" index is  ", index, label->content);
+    const Handle<SideWindowItem> side =
+        UnitItemManager::Instance()->CreatSideChatLabelItem(SideParent, label->ID, label->content, index, label);
+    DebugEX::Log(" index is  ", index, side->node().name);
+    sidewinds.push_back(side);
+    MsgManager::Instance()->SendMessage(MSGInfo::FRESHITEMLAYOUT);
   }
   MsgManager::Instance()->SendMessage(MSGInfo::FRESHITEMLAYOUT);
 }
@@ -77,13 +81,14 @@ void ChatItemUI::InitData(int page, int borntalk) {
   DebugEX::Log("初始化数据", page);
   LoadPage(page);
   std::optional<int> bornid;
-  for (const auto& [id, record] : nowchatcfgs) {
-    const std::vector<std::string> tag = Split(record->Born, '/');
+  for (const ChatCfg& record : ConfigManager::GetConfigList<ChatCfg>()) {
+    if (record.Page != page) continue;
+    const std::vector<std::string> tag = Split(record.Born, '/');
     if (tag.size() < 2 || TryParse<int>(tag[0]) != (borntalk != 0 ? borntalk : page)) continue;
     const std::vector<std::string> names = Split(tag[1], ',');
     YouName->SetText(names.front());
     MyName->SetText(names.back());
-    bornid = id;
+    bornid = record.ID;
   }
   if (!bornid) throw std::runtime_error("the chat of card " + std::to_string(card_id_) + " has no start record");
   DoTake(*bornid);
@@ -101,6 +106,7 @@ void ChatItemUI::AwaitPartner() {
 
 void ChatItemUI::DoTake(int id, bool answers_enquiry) {
   nowchatcfg = &Record(id);
+  chatchooses.clear();
   answers_enquiry_ = answers_enquiry;
   DebugEX::Log(nowchatcfg->Content);
   AwaitPartner();
@@ -114,6 +120,8 @@ void ChatItemUI::DoTake(int id, bool answers_enquiry) {
 Sequence ChatItemUI::StartDoTake() {
   while (*written_ < nowchatcfg->Content.size()) {
     CreateYouChatItem(nowchatcfg->Content[(*written_)++]);
+    if (*written_ == 1) RebuildLayout(*Chatparent);
+    ScrollSoon();
     co_await Seconds{1};
   }
   written_.reset();
@@ -121,6 +129,7 @@ Sequence ChatItemUI::StartDoTake() {
   characterItem->SetMyTalk();
   OpenCloseUI();
   Cover->SetActive(false);
+  ScrollSoon();
   if (!nowchatcfg->Choose.empty()) co_return OfferReplies();
   OnCompleteTask(chatSideItem);
   answers_enquiry_ ? EndEnquiry(nowchatcfg->Event) : HandeleEvent(nowchatcfg->Event);
@@ -150,14 +159,14 @@ void ChatItemUI::CloseChoose() {
 }
 
 void ChatItemUI::OnChooseClick(int index) {
-  if (chatchooses.empty() || index >= std::ssize(nowchatcfg->Next)) return;
+  if (index >= std::ssize(nowchatcfg->Next)) return;
   SelectChoose(index, Owned(this, [this, next = nowchatcfg->Next[index]] { DoTake(next); }));
   CloseChoose();
 }
 
 void ChatItemUI::SelectChoose(int index, Action action) {
   DebugEX::Log("选择的是", index, chatchooses.size());
-  for (const Handle<ChatItem>& bubble : std::exchange(chatchooses, {})) {
+  for (const Handle<ChatItem>& bubble : chatchooses) {
     bubble->Offer(false);
     bubble->index == index ? bubble->Select(action) : bubble->Close();
   }
@@ -173,31 +182,32 @@ void ChatItemUI::OnCompleteTask(Handle<ChatSideItem> item) {
 void ChatItemUI::Ask(const std::string& question, Action answer) {
   AwaitPartner();
   CreateMyChatItem(question, true)->Init(1);
+  ScrollSoon();
   CallAfter(this, 1, std::move(answer));
 }
 
-void ChatItemUI::AnswerWith(int chatid, bool answers_enquiry) {
-  lastThink = std::exchange(nowThink, chatid);
-  DoTake(chatid, answers_enquiry);
-}
+void ChatItemUI::Remember(int chatid) { lastThink = std::exchange(nowThink, chatid); }
 
 void ChatItemUI::DoThink(Handle<ChatSideItem> item) {
   chatSideItem = item;
-  CloseThink();
   const ChatTaskCfg* row = GetTask(item->Id);
   if (row) DoEvent(row->ID);
   Ask(item->content, [this, row] {
     if (row) {
       const bool deep = row->Chat.size() > 1 && GameManager::Instance()->memory == Memory::Deep;
-      return AnswerWith(row->Chat.at(deep), false);
+      Remember(row->Chat.at(deep));
+      return DoTake(nowThink);
     }
     CreateYouChatItem("我不知道..");
+    // Like every other line, or it would stand below the fold until the next question.
+    ScrollSoon();
     OnCompleteTask(chatSideItem);
   });
 }
 
 void ChatItemUI::DoThink(int chatid, const std::string& m_content) {
-  Ask(m_content, [this, chatid] { AnswerWith(chatid, true); });
+  Remember(chatid);
+  Ask(m_content, [this, chatid] { DoTake(chatid, true); });
 }
 
 Handle<ChatItem> ChatItemUI::CreateBubble(const std::string& path, const std::string& take) {
@@ -205,7 +215,6 @@ Handle<ChatItem> ChatItemUI::CreateBubble(const std::string& path, const std::st
   bubble->node().SetParent(Chatparent);
   bubble->ContentText->SetText(ToolEx::Unescape(take));
   bubble->Open();
-  CallAfter(this, 0.3f, [this] { onSkipToBottomShow(); });
   return bubble;
 }
 
@@ -256,32 +265,28 @@ void ChatItemUI::OnClose() {
 
 void ChatItemUI::Recycle() {
   ConversationWindow::Recycle();
-  ChatItemLayout::Instance()->Clear();
   chatSideItem = nullptr;
-  CloseThink();
+  thinkcanvs->SetAlpha(0);
+  thinkItem->canvasGroup->SetAlpha(0);
   contradUI->enquireBtn->on_click.Clear();
 }
 
-void ChatItemUI::OnDestroyUI() {
-  if (!open_) return ResetUIData();
-  // The card went with the partner's last words: they stay to be read, but there is nothing more to ask.
-  b_reset = true;
-  controlside = false;
-}
+void ChatItemUI::OnDestroyUI() { ResetUIData(); }
 
 void ChatItemUI::ResetUIData() {
   firstopenUI = true;
-  b_reset = partners_turn_ = controlside = false;
-  lastThink = nowThink = 0;
+  // A record that a close cut short is not written on into the next conversation.
+  partners_turn_ = false;
   written_.reset();
   writing_.Stop();
-  CancelCalls(this);
+  // A contradiction left open belongs to this conversation: kept, it would come back at every record end of the next
+  // one, which has no record to answer its enquiry.
+  lastThink = nowThink = 0;
+  CloseContrad();
+  // A card can leave the board while its window waits for a reply; the replies would ask for a record that is gone.
+  CloseChoose();
   nowchatcfgs.clear();
   nowchattasks.clear();
-  chatchooses.clear();
-  Cover->SetActive(false);
-  CloseChoose();
-  CloseContrad();
   DebugEX::Log("子物体的数量是", Chatparent->ChildCount());
   for (const Handle<Node>& bubble : Chatparent->Children()) PoolManager::Instance()->ChatItemPool.Recycle(bubble);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "conversations/conversation_window.h"
+#include "engine/time/timed_work.h"
 #include "engine/widgets/text.h"
 
 namespace dravok {
@@ -81,7 +82,11 @@ class ChatItemUI : public ConversationWindow {
   // Takes the turn, and the way out, from the player until the next record has been written.
   void AwaitPartner();
   void Ask(const std::string& question, Action answer);
-  void AnswerWith(int chatid, bool answers_enquiry);
+  // The record that answers a question, and the one before it, tell whether two answers contradict each other.
+  void Remember(int chatid);
+  void ScrollSoon() {
+    CallAfter(this, 0.3f, [this] { onSkipToBottomShow(); });
+  }
   Sequence StartDoTake();
   void OfferReplies();
   void OpenChoose(int index, const std::string& content);

@@ -2,6 +2,8 @@
 
 #include "conversations/chat/chat_item_ui.h"
 #include "conversations/side/chat_item_layout.h"
+#include "engine/time/timed_work.h"
+#include "engine/widgets/layout.h"
 
 namespace dravok {
 namespace {
@@ -17,8 +19,9 @@ void ChatSideItem::Created() {
 
 void ChatSideItem::Init(int id, const std::string& text, int insert, Handle<LabelItem> label) {
   SideWindowItem::Init(id, text, insert, label);
-  RefreshBackImg();
-  chatItemUI = node().GetInParents<ChatItemUI>();
+  RebuildLayout(*BackRect);
+  CallAfter(this, 0, [this] { RefreshBackImg(); });
+  if (!chatItemUI) chatItemUI = node().Parent()->Parent()->Get<ChatItemUI>();
 }
 
 void ChatSideItem::OnRecycle() {

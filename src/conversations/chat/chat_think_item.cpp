@@ -11,7 +11,7 @@ void ChatThinkItem::Created() {
 }
 
 void ChatThinkItem::DoThink(Handle<ChatSideItem> item) {
-  if (!item || !chatItemUI->controlside) return;
+  if (!item) return;
   item->PlayAmintor();
   node().SetActive(false);
   chatItemUI->DoThink(item);

@@ -21,8 +21,10 @@ class ChooseItem : public Component {
   }
 
   void Close() {
-    ChooseBtn->on_click.Clear();
-    tween::FadeAndHide(canvasGroup, 0.5f).OnComplete(this, [this] { ChooseText->SetText(""); });
+    tween::FadeAndHide(canvasGroup, 0.5f).OnComplete(this, [this] {
+      ChooseText->SetText("");
+      ChooseBtn->on_click.Clear();
+    });
   }
 };
 

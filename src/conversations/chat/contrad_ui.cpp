@@ -21,14 +21,12 @@ void ContradUI::Expand() {
 
 void ContradUI::ShrinkItemUI() {
   resize_.Kill();
-  resize_ = tween::Size(rectimg, {kBarWidth, 0}, 0.3f);
-  tween::FadeAndHide(canvasGroup, 0.3f);
+  resize_ = tween::Size(rectimg, {kBarWidth, 0}, 0.3f).OnComplete(this, [this] { node().SetActive(false); });
 }
 
 void ContradUI::ShrinkItem() {
   spin_.Kill();
-  ItemIcon->SetRotation(0);
-  tween::FadeAndHide(canvasGroup, 0.3f);
+  tween::FadeAndHide(canvasGroup, 0.3f).OnComplete(this, [this] { ItemIcon->SetRotation(0); });
 }
 
 void ContradUI::Spin() {

@@ -96,7 +96,6 @@ void EmoStateUI::NextClick() {
 
 void EmoStateUI::BackClick() {
   LetterManager& letters = *LetterManager::Instance();
-  if (letters.Page == 0) return;
   if (!letters.letterui->ErroObj->ActiveSelf()) letters.SavePageData();
   letters.Recycle();
   letters.BackPage();

@@ -190,7 +190,6 @@ bool LetterManager::ContainJoinLetter(int key) const {
 
 void LetterManager::ModifyLetterImageRaycast(bool on) {
   for (const auto& [key, block] : LetterItemDic) {
-    if (!block) continue;
     block->BackImg->catches_pointer = on;
     if (block->Type != line_kind::kSwitch) block->Contentex->catches_pointer = on;
   }

@@ -47,8 +47,9 @@ void LetterUI::LoadLetter(int id) {
   }
   pageobj->SetActive(true);
   RefreshBackItem(letters.joinLetterItem ? lines - 1 : lines);
-  letterlayout->RefreshLayout(true);
+  letterlayout->Init();
   MsgManager::Instance()->SendMessage(MSGInfo::TASKCOMPLETE);
+  letterlayout->RefreshLayout(true);
 }
 
 void LetterUI::CreatLetterPage(bool init) {

@@ -6,6 +6,7 @@
 #include "conversations/mail/mail_side_item.h"
 #include "engine/app/engine.h"
 #include "engine/time/timed_work.h"
+#include "engine/widgets/layout.h"
 #include "framework/debug/debug_ex.h"
 #include "framework/messages/msg_manager.h"
 #include "framework/pools/pool_manager.h"
@@ -63,12 +64,12 @@ void EmailItemUI::CreateSideWind() {
   for (const Handle<LabelItem>& label : m_labelitems) {
     const int index = static_cast<int>(sidewinds.size());
     side = UnitItemManager::Instance()->CreateMailSideItem(SideParent, label->ID, label->content, index, label);
-    side->InitData(this);
+    side->emailitemui = this;
     sidewinds.push_back(side);
+    if (index + 1 == std::ssize(m_labelitems)) SelectMailItem(side);
   }
   MsgManager::Instance()->SendMessage(MSGInfo::FRESHITEMLAYOUT);
   if (!side) return;
-  SelectMailItem(side);
   // The row scrolls when it is long. The selected label, which has grown, must be in sight.
   SideParent->SetWidth(side->node().LocalPosition().x + side->BackRect->Size().x * 1.25f);
   SideParent->GetInParents<ScrollArea>()->SetHorizontalPosition(1);
@@ -109,42 +110,54 @@ void EmailItemUI::DoTake(std::vector<std::string> recovertake, int mailindex, co
     for (int i = 0; i < 2; ++i) PoolManager::Instance()->ChatItemPool.Recycle(list.Child(0));
   }
   CreateMailItem(mailindex, MailType::Send, mytake);
+  ScrollSoon();
   CallAfter(this, 0.5f, [=, this] { StartDoTake(mailindex, recovertake, action); });
 }
 
 void EmailItemUI::StartDoTake(int index, std::vector<std::string> contents, Action endAction) {
   if (contents.empty()) {
     OpenCloseUI();
+    ScrollSoon();
     if (endAction) endAction();
     return;
   }
   CreateMailItem(index, MailType::Receive, contents.front());
+  ScrollSoon();
   contents.erase(contents.begin());
-  CallAfter(this, 1, [=, this] { StartDoTake(index, contents, endAction); });
+  CallAfter(this, 0, [=, this] {
+    RebuildLayout(*scrollRects.at(index)->content);
+    CallAfter(this, 1, [=, this] { StartDoTake(index, contents, endAction); });
+  });
+}
+
+Handle<MailItem> EmailItemUI::SpawnMail(int index) {
+  const Handle<MailItem> mail = PoolManager::Instance()->ChatItemPool.Spawn("Item/Chat/MailItem")->Get<MailItem>();
+  mail->node().SetParent(scrollRects.at(index)->content);
+  return mail;
 }
 
 Handle<MailItem> EmailItemUI::CreateMailItem(int index, MailType type, const std::string& content) {
   DebugEX::Log("创造的下标是", index);
-  const Handle<MailItem> mail = PoolManager::Instance()->ChatItemPool.Spawn("Item/Chat/MailItem")->Get<MailItem>();
-  mail->node().SetParent(scrollRects.at(index)->content);
+  const Handle<MailItem> mail = SpawnMail(index);
+  mail->node().SetScale(1);
   mail->SetMailType(type);
   mail->SetContentText(content);
-  CallAfter(this, 0.3f, [this] { onSkipToBottomShow(); });
   return mail;
 }
 
 Handle<MailItem> EmailItemUI::CreateMailItem(int index, MailType type, const std::string& name,
                                              const std::string& content) {
-  const Handle<MailItem> mail = CreateMailItem(index, type, content);
+  const Handle<MailItem> mail = SpawnMail(index);
   mail->SetMailType(type, name);
+  mail->SetContentText(content);
   return mail;
 }
 
 void EmailItemUI::SendClick() {
   if (!CurrentmailItem) return OpenError();
   CloseSendUI();
-  CloseError();
   DoSendMessage(CurrentmailItem->Id, CurrentMailIndex);
+  if (b_error) CloseError();
 }
 
 void EmailItemUI::OnCompleteTask(Handle<ChatSideItem> item) {
@@ -159,13 +172,12 @@ void EmailItemUI::OpenError() {
 }
 
 void EmailItemUI::CloseError() {
-  if (!std::exchange(b_error, false)) return;
   tween::MoveLocalX(errorText->node(), 220, 0.25f);
-  tween::FadeAndHide(errorcavasgroup, 0.3f);
+  tween::FadeAndHide(errorcavasgroup, 0.3f).OnComplete(this, [this] { b_error = false; });
 }
 
 void EmailItemUI::OnClose() {
-  CloseError();
+  if (b_error) CloseError();
   CurrentmailItem = nullptr;
   ConversationWindow::OnClose();
 }

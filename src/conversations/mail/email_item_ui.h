@@ -8,6 +8,7 @@
 
 #include "conversations/conversation_window.h"
 #include "conversations/mail/mail_item.h"
+#include "engine/time/timed_work.h"
 
 namespace dravok {
 
@@ -60,6 +61,9 @@ class EmailItemUI : public ConversationWindow {
   void OpenError();
   void CloseError();
   void onSkipToBottomShow() { ScrollToBottom(scrollRects.at(CurrentMailIndex), 0.1f); }
+  void ScrollSoon() {
+    CallAfter(this, 0.3f, [this] { onSkipToBottomShow(); });
+  }
 
  private:
   void Created() override;
@@ -70,6 +74,7 @@ class EmailItemUI : public ConversationWindow {
   void ChangeMailPanel(int index);
   // Delivers the mails one a second.
   void StartDoTake(int index, std::vector<std::string> contents, Action endAction);
+  Handle<MailItem> SpawnMail(int index);
 
   // In mail_replies.cpp: who answers what, and what that does to the board.
   void HandeleEvent(int id, int mailindex);

@@ -24,11 +24,8 @@ const std::map<int, int> kFirstRecipientReplies{
 }  // namespace
 
 void EmailItemUI::DoSendMessage(int id, int mailindex) {
-  if (!script::kOutgoingMails.contains(id)) {
-    // Nobody has anything to say about this label.
-    OpenError();
-    return OpenSendUI();
-  }
+  // Nobody has anything to say about this label; the mailbox stays open for another.
+  if (!script::kOutgoingMails.contains(id)) return OpenSendUI();
   int reply = kNoHelpReply;
   if (mailindex > 1) {
     reply = 0;
@@ -37,33 +34,37 @@ void EmailItemUI::DoSendMessage(int id, int mailindex) {
   } else if (mailindex == 0) {
     reply = kFirstRecipientReplies.at(id);
   }
-  DoTake(Record(reply).Content, mailindex, script::kOutgoingMails.at(id),
-         [=, this] { HandeleEvent(reply, mailindex); });
+  // The bag's reply puts the panel back through its event.
+  const bool reopens = id != 201;
+  DoTake(Record(reply).Content, mailindex, script::kOutgoingMails.at(id), [=, this] {
+    OpenCloseUI();
+    HandeleEvent(reply, mailindex);
+    if (reopens) OpenSendUI();
+  });
 }
 
 void EmailItemUI::HandeleEvent(int id, int mailindex) {
   ContainEvent(id, mailindex) ? OpenSendUI() : DoEvent(id, mailindex);
 }
 
-// The mailbox is not saved, so after a continue a reply runs its event again: a reward that the board holds already is
-// not dealt twice.
+// The mailbox is not saved, so after a continue the bag's reply runs its event again: labels that the board holds
+// already are not dealt twice.
 void EmailItemUI::DoEvent(int id, int mailindex) {
   AddAlreadyTriggerEvent(id, mailindex);
   DebugEX::Log("邮件下标是", mailindex);
   UnitItemManager& board = *UnitItemManager::Instance();
-
-  if (id == kBackpackReply && mailindex == 0) {
-    return TakeItemUI::Instance()->TakeWhenFree(script::kBackpackMailMonologue, Owned(this, [this] {
-                                                  UnitItemManager::Instance()->GiveLabel(204);
-                                                  UnitItemManager::Instance()->GiveLabel(205);
-                                                  OpenSendUI();
-                                                }));
-  }
-  if (id == kDecodedReply && board.ContainLabel(kEncryptedVideoLabel)) {
+  if (id == kDecodedReply) {
     board.DestroyLabelItem(kEncryptedVideoLabel);
-    if (!board.FindClueUnit(kChipCard)) board.CreateCombinationItem(kChipCard, "视频监控");
+    board.CreateCombinationItem(kChipCard, "视频监控");
+  } else if (id == kNoHelpReply) {
+    OpenSendUI();
+  } else if (id == kBackpackReply && mailindex == 0) {
+    TakeItemUI::Instance()->TakeWhenFree(script::kBackpackMailMonologue, Owned(this, [this] {
+                                           UnitItemManager::Instance()->GiveLabel(204);
+                                           UnitItemManager::Instance()->GiveLabel(205);
+                                           OpenSendUI();
+                                         }));
   }
-  OpenSendUI();
 }
 
 }  // namespace dravok

@@ -2,9 +2,15 @@
 
 #include "board/units/label_item.h"
 #include "conversations/mail/email_item_ui.h"
+#include "engine/time/timed_work.h"
 #include "engine/widgets/layout.h"
 
 namespace dravok {
+
+void MailSideItem::Init(int id, const std::string& text, int insert, Handle<LabelItem> label) {
+  SideWindowItem::Init(id, text, insert, label);
+  CallAfter(this, 0, [this] { RefreshMailSideItem(); });
+}
 
 void MailSideItem::OnRecycle() {
   SideWindowItem::OnRecycle();

@@ -12,6 +12,7 @@ class MailSideItem : public SideWindowItem {
   Handle<Image> SelectImg;
   Handle<EmailItemUI> emailitemui;
 
+  void Init(int id, const std::string& text, int insert, Handle<LabelItem> label) override;
   void InitData(Handle<EmailItemUI> ui) { emailitemui = std::move(ui); }
   void OnRecycle() override;
 

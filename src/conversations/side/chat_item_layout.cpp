@@ -10,6 +10,12 @@
 #include "framework/messages/msg_manager.h"
 
 namespace dravok {
+namespace {
+
+// The places that a label can be sent back to.
+constexpr int kSlots = 5;
+
+}  // namespace
 
 void ChatItemLayout::Created() {
   // Whichever window is made first, the chat's column is the one that the chat's parts address.
@@ -42,7 +48,7 @@ float ChatItemLayout::GetLayout(int index) const {
 }
 
 void ChatItemLayout::Insert(Handle<SideWindowItem> item, int insertid, Action action) {
-  DebugEX::Log("插入", insertid, node().ChildCount());
+  DebugEX::Log("插入", insertid, kSlots);
   tween::MoveLocal(item->node(), {0, GetLayout(insertid), 0}, 0.3f).OnComplete(this, std::move(action));
 }
 

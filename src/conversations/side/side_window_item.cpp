@@ -31,7 +31,10 @@ void SideWindowItem::OnThinkRefresh(int newID, const std::string& text) {
 
 void SideWindowItem::OnRecycle() {
   SetTitle("");
-  StopAmintor();
+  OpenEnable(false);
+  // The pool ends the spin and the flash where they stand; the next window must not find a tilted marker or a
+  // flashing background.
+  LabelImg->node().SetRotation(0);
   BackImg->SetColor(colors[2]);
 }
 
