@@ -78,6 +78,22 @@ TEST_F(DamagedTables, StopTheGameWithALineThatNamesTableAndRow) {
   EXPECT_THAT(Stop(), testing::StartsWith(head + "table ClueItemCfg, line 2: "));
 }
 
+// A table far too large is refused before it is read, and an id that is no number is quoted as it stands.
+TEST_F(DamagedTables, StopTheGameAtATableTooLargeOrAnIdThatIsNoNumber) {
+  const std::string head = "the game's tables are damaged: ";
+  const std::filesystem::path tasks = DataFolder() / "Config" / "TaskCfg.txt";
+  const std::string kept = files::Read(tasks).value();
+  std::filesystem::resize_file(tasks, ConfigManager::kTableLimit + 1);
+  EXPECT_EQ(Stop(), head + fmt::format("the table TaskCfg has {} bytes, more than the {} that a table may have",
+                                       ConfigManager::kTableLimit + 1, ConfigManager::kTableLimit));
+  files::WriteAtomically(tasks, kept);
+  for (const std::string id : {"4o6", "4060000000000", ""}) {
+    Edit("TaskCfg", "\n(406|4o6|4060000000000|)\\|", "\n" + id + "|");
+    EXPECT_THAT(Stop(), testing::MatchesRegex(head + "table TaskCfg, line [0-9]+: the id \"" + id +
+                                              "\" is not a number that a row can have"));
+  }
+}
+
 TEST_F(ContentTest, EveryTaskIsInTheChapterOfItsCard) {
   for (const TaskCfg& task : Rows<TaskCfg>()) {
     EXPECT_EQ(task.Page, task.CuleID < 100 ? 1 : std::to_string(task.CuleID)[0] - '0') << Name(task);
