@@ -99,8 +99,8 @@ TEST_F(DamagedTables, StopTheGameAtATableTooLargeOrAnIdThatIsNoNumber) {
 // story still goes on: another label, card or thought state gives the same event or answer.
 TEST_F(DamagedTables, EachTaskOrAnswerTakenOutStopsTheStart) {
   const std::map<std::string, std::set<std::string>> kNotNeeded{
-      // Event 20502 by card 201 with 205 or card 205 with 201 or 20103; 2062 by 202 or its thought variant 227.
-      {"TaskCfg", {"202", "207", "208", "210", "211"}},
+      // Event 20502 by card 201 with 205 or card 205 with 201 or 20103; 2062 by 202 as well as its variant 227.
+      {"TaskCfg", {"202", "207", "208", "211"}},
       // Cards 609 and 613 answer each of three labels with one record.
       {"ChatTaskCfg", {"61", "62", "63", "66", "67", "68", "69", "70"}},
   };
@@ -132,6 +132,8 @@ TEST_F(DamagedTables, StopTheGameWhereARowThatTheStoryNeedsIsGone) {
       {"TaskCfg", "\n406\\|[^\n]*", "", "TaskCfg has no row of chapter 4 that fires event 40402, which the story has"},
       {"TaskCfg", "\n408\\|[^\n]*", "",
        "TaskCfg has no row for card 404 with the labels 401&40202, which its other rows combine"},
+      {"TaskCfg", "\n210\\|[^\n]*", "",
+       "TaskCfg has no row for card 206 with the labels 202 for event 2062, as it has with 227"},
       {"TaskCfg", "\n703\\|[^\n]*", "",
        "TaskCfg has no row for card 702 that asks for label 701, which explains a passage of its document"},
       {"ChatTaskCfg", "\n31\\|[^\n]*", "",

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "board/units/clue_item.h"
 #include "board/windows/infer/inferences.h"
@@ -219,18 +220,48 @@ void CheckEveryCombinationOfLabels(Faults& faults) {
   }
 }
 
-// A label that explains a passage of a card's document is there to be found, so the card's tasks ask for it.
+// The form that each label with thought variants has in state 0, where it is another label: "0/202" in the variants
+// of 227.
+std::map<std::string, std::string> FirstForms() {
+  std::map<std::string, std::string> forms;
+  for (const LabelItemCfg& label : ConfigManager::GetConfigList<LabelItemCfg>()) {
+    const std::string id = std::to_string(label.ID);
+    for (const std::string& variant : label.Think) {
+      if (variant.starts_with("0/") && variant.substr(2) != id) forms.emplace(id, variant.substr(2));
+    }
+  }
+  return forms;
+}
+
+// A label that explains a passage of a card's document is there to be found, so the card's tasks ask for it, and in
+// its explained form it does what its thought variants do there.
 void CheckEveryFindIsAskedFor(Faults& faults) {
   std::set<std::pair<int, int>> asked;
+  std::set<std::tuple<int, std::vector<std::string>, int>> tasks;
   for (const TaskCfg& task : ConfigManager::GetConfigList<TaskCfg>()) {
+    tasks.emplace(task.CuleID, task.Task, task.Event);
     for (const std::string& entry : task.Task) {
       if (IsNumber(entry)) asked.emplace(task.CuleID, std::stoi(entry));
     }
   }
+  std::set<std::pair<int, std::string>> finds;
   for (const letters::Find& find : letters::Finds()) {
+    finds.emplace(find.card, std::to_string(find.label));
     if (asked.contains({find.card, find.label})) continue;
     faults.Add("TaskCfg has no row for card {} that asks for label {}, which explains a passage of its document",
                find.card, find.label);
+  }
+  const std::map<std::string, std::string> first_forms = FirstForms();
+  for (const auto& [card, labels, event] : tasks) {
+    for (std::size_t place = 0; place < labels.size(); ++place) {
+      const auto first = first_forms.find(labels[place]);
+      if (first == first_forms.end() || !finds.contains({card, first->second})) continue;
+      std::vector<std::string> explained = labels;
+      explained[place] = first->second;
+      if (tasks.contains({card, explained, event})) continue;
+      faults.Add("TaskCfg has no row for card {} with the labels {} for event {}, as it has with {}", card,
+                 fmt::join(explained, "&"), event, labels[place]);
+    }
   }
 }
 
