@@ -45,10 +45,9 @@ void StartDravok(const std::string& screen) {
   CheckContent();
   // What lies beside a save under a write's name was left by a write that was killed, unless another copy of the game
   // holds the data folder, and then nothing there is touched.
-  for (const std::filesystem::path& save : {prefs::File(), ArchiveManager::ArchivePath(),
-                                            ArchiveManager::GameArchivePath(), PlatformServices::AchievementsFile()}) {
-    files::RemoveLeftovers(save);
-  }
+  const std::filesystem::path saves[]{prefs::File(), ArchiveManager::ArchivePath(), ArchiveManager::GameArchivePath(),
+                                      PlatformServices::AchievementsFile()};
+  files::RemoveLeftovers(saves);
   RegisterTemplates();
   scenes::Register(kMenuScene, "Menu", BuildMenuScene);
   scenes::Register(kGameScene, "Game", BuildGameScene);

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <map>
 #include <span>
@@ -142,6 +144,20 @@ TEST_F(DataFolderTest, EachDamagedFileIsKeptUnderItsOwnName) {
   EXPECT_EQ(kept.at("Archive.dat.3.damaged"), "third");
 }
 
+// With no name left to keep it under, a damaged save stays where it is, and the game saves nothing over it.
+TEST_F(DataFolderTest, ADamagedSaveWithNoNameLeftIsNotWrittenOver) {
+  const fs::path save = ArchiveManager::ArchivePath();
+  Put(save.string() + ".damaged", "kept");
+  for (int name = 2; name <= 1000; ++name) Put(fmt::format("{}.{}.damaged", save.string(), name), "kept");
+  Put(save, "the only copy");
+  Relaunch();
+  EXPECT_TRUE(Play("press 开始游戏\nexpect no text 继续游戏"));
+  EXPECT_TRUE(Logged("there are 1000 such files already, so it is left where it is"));
+  EXPECT_TRUE(Play("press 新游戏 确定\nread-until card:1\npress card:1\nread-on\npause"));
+  EXPECT_EQ(files::Read(save), "the only copy");
+  EXPECT_FALSE(fs::exists(save.string() + ".1001.damaged"));
+}
+
 TEST_F(DataFolderTest, AFileFarLargerThanAnySaveIsSetAsideUnread) {
   const fs::path save = ArchiveManager::GameArchivePath();
   Put(save, archive::Seal("{}", ArchiveManager::Encrypt()));
@@ -177,6 +193,45 @@ TEST_F(DataFolderTest, ASecondCopySaysSoOnceAndWritesNothing) {
   // This copy still saves.
   ASSERT_TRUE(Play("investigate 2\npause"));
   EXPECT_NE(Contents(DataFolder()).at("Archive.dat"), before.at("Archive.dat"));
+}
+
+// Such a folder may be written and searched, but not listed.
+TEST_F(DataFolderTest, AFolderThatMayNotBeListedIsLockedAllTheSame) {
+  ASSERT_TRUE(Play(kToACheckpoint) && Play("pause"));
+  Put(DataFolder() / "Archive.dat.new.0123abcd", "half a save");
+  fs::remove(DataFolder() / "Dravok.lock");
+  const WithoutOverride as_a_player;
+  fs::permissions(DataFolder(), fs::perms::owner_write | fs::perms::owner_exec);
+  log_.clear();
+  Relaunch();
+  EXPECT_TRUE(Logged("cannot look in " + DataFolder().string() + " for what writes that did not finish left there"));
+  EXPECT_FALSE(Logged("cannot lock"));
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    log_.clear();
+    Relaunch();
+    _exit(Logged("another copy of the game uses " + DataFolder().string()) ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(DataFolder(), fs::perms::owner_all);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(fs::exists(DataFolder() / "Archive.dat.new.0123abcd"));
+}
+
+// Where not even a file can be made, the game plays on and says once that it could not lock.
+TEST_F(DataFolderTest, AFolderThatCannotBeLockedIsSaidSoInOneLine) {
+  fs::remove(DataFolder() / "Dravok.lock");
+  const WithoutOverride as_a_player;
+  fs::permissions(DataFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+  log_.clear();
+  Relaunch();
+  fs::permissions(DataFolder(), fs::perms::owner_all);
+  EXPECT_EQ(std::ranges::count_if(log_, [](const std::string& line) { return line.find("cannot lock") != line.npos; }),
+            1);
+  EXPECT_TRUE(Logged("cannot lock " + (DataFolder() / "Dravok.lock").string() + ": Permission denied"));
 }
 
 }  // namespace

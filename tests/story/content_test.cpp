@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "engine/app/files.h"
 #include "engine/app/resources.h"
@@ -76,6 +77,77 @@ TEST_F(DamagedTables, StopTheGameWithALineThatNamesTableAndRow) {
   EXPECT_THAT(Stop(), testing::MatchesRegex(head + "LabelItemCfg has no row 99999, which TaskCfg [0-9]+ names"));
   Edit("ClueItemCfg", "\n(\\d+)\\|[^\n]*", "\n$1|cut short");
   EXPECT_THAT(Stop(), testing::StartsWith(head + "table ClueItemCfg, line 2: "));
+}
+
+// A table far too large is refused before it is read, and an id that is no number is quoted as it stands.
+TEST_F(DamagedTables, StopTheGameAtATableTooLargeOrAnIdThatIsNoNumber) {
+  const std::string head = "the game's tables are damaged: ";
+  const std::filesystem::path tasks = DataFolder() / "Config" / "TaskCfg.txt";
+  const std::string kept = files::Read(tasks).value();
+  std::filesystem::resize_file(tasks, ConfigManager::kTableLimit + 1);
+  EXPECT_EQ(Stop(), head + fmt::format("the table TaskCfg has {} bytes, more than the {} that a table may have",
+                                       ConfigManager::kTableLimit + 1, ConfigManager::kTableLimit));
+  files::WriteAtomically(tasks, kept);
+  for (const std::string id : {"4o6", "4060000000000", ""}) {
+    Edit("TaskCfg", "\n(406|4o6|4060000000000|)\\|", "\n" + id + "|");
+    EXPECT_THAT(Stop(), testing::MatchesRegex(head + "table TaskCfg, line [0-9]+: the id \"" + id +
+                                              "\" is not a number that a row can have"));
+  }
+}
+
+// Each row of the tasks and of the chats' answers taken out in turn stops the start, but for the rows after which the
+// story still goes on: another label, card or thought state gives the same event or answer.
+TEST_F(DamagedTables, EachTaskOrAnswerTakenOutStopsTheStart) {
+  const std::map<std::string, std::set<std::string>> kNotNeeded{
+      // Event 20502 by card 201 with 205 or card 205 with 201 or 20103; 2062 by 202 as well as its variant 227.
+      {"TaskCfg", {"202", "207", "208", "211"}},
+      // Cards 609 and 613 answer each of three labels with one record.
+      {"ChatTaskCfg", {"61", "62", "63", "66", "67", "68", "69", "70"}},
+  };
+  for (const auto& [table, not_needed] : kNotNeeded) {
+    SCOPED_TRACE(table);
+    const std::filesystem::path file = DataFolder() / "Config" / (table + ".txt");
+    const std::string whole = files::Read(file).value();
+    std::set<std::string> missed;
+    for (std::size_t start = 0; start < whole.size();) {
+      const std::size_t end = std::min(whole.find('\n', start), whole.size() - 1) + 1;
+      files::WriteAtomically(file, whole.substr(0, start) + whole.substr(end));
+      if (Stop().empty()) missed.insert(whole.substr(start, whole.find('|', start) - start));
+      start = end;
+    }
+    files::WriteAtomically(file, whole);
+    EXPECT_EQ(missed, not_needed);
+  }
+}
+
+// What the story, the documents and the chats need of a row, each with the line that stops the start without it.
+TEST_F(DamagedTables, StopTheGameWhereARowThatTheStoryNeedsIsGone) {
+  const std::string head = "the game's tables are damaged: ";
+  const struct {
+    const char* table;
+    const char* pattern;
+    const char* replacement;
+    std::string line;
+  } cases[] = {
+      {"TaskCfg", "\n406\\|[^\n]*", "", "TaskCfg has no row of chapter 4 that fires event 40402, which the story has"},
+      {"TaskCfg", "\n408\\|[^\n]*", "",
+       "TaskCfg has no row for card 404 with the labels 401&40202, which its other rows combine"},
+      {"TaskCfg", "\n210\\|[^\n]*", "",
+       "TaskCfg has no row for card 206 with the labels 202 for event 2062, as it has with 227"},
+      {"TaskCfg", "\n703\\|[^\n]*", "",
+       "TaskCfg has no row for card 702 that asks for label 701, which explains a passage of its document"},
+      {"ChatTaskCfg", "\n31\\|[^\n]*", "",
+       "ChatCfg 305 is reached by nothing: ChatTaskCfg has no row that answers with it, nor ChatCfg one that leads to "
+       "it"},
+      {"LetterItemDataCfg", "\\|", "||", "LetterItemDataCfg 2 has no text"},
+  };
+  for (const auto& each : cases) {
+    const std::filesystem::path file = DataFolder() / "Config" / (std::string(each.table) + ".txt");
+    const std::string whole = files::Read(file).value();
+    Edit(each.table, each.pattern, each.replacement);
+    EXPECT_EQ(Stop(), head + each.line);
+    files::WriteAtomically(file, whole);
+  }
 }
 
 TEST_F(ContentTest, EveryTaskIsInTheChapterOfItsCard) {

@@ -8,7 +8,6 @@ namespace dravok {
 namespace {
 
 constexpr float kBarWidth = 10;
-constexpr int kEnquiryRecord = 8;
 
 }  // namespace
 

@@ -10,6 +10,9 @@ class ChatItemUI;
 // The panel that opens beside a chat when two answers contradict each other, and offers to press the partner on it.
 class ContradUI : public Component {
  public:
+  // The record of ChatCfg that answers an enquiry.
+  static constexpr int kEnquiryRecord = 8;
+
   // A bar that grows down the window's side.
   Handle<Node> rectimg;
   Handle<CanvasGroup> canvasGroup;

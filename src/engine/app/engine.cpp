@@ -1,5 +1,7 @@
 #include "engine/app/engine.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "engine/app/files.h"
@@ -47,6 +49,9 @@ Engine::Engine(EngineOptions options) : data_folder_(std::move(options.data_fold
   if (data_lock_->HeldElsewhere()) {
     LogWarning("another copy of the game uses " + data_folder_.string() + ", so this one saves nothing");
     files::LeaveAlone(data_folder_);
+  } else if (!data_lock_->Failure().empty()) {
+    LogWarning(fmt::format("cannot lock {}: {}; another copy of the game could write there as well",
+                           (data_folder_ / FolderLock::kFile).string(), data_lock_->Failure()));
   }
 
   Lifecycle::Reset();

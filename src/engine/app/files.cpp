@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <random>
 #include <utility>
@@ -97,16 +98,6 @@ bool ReadAll(const Descriptor& in, std::uintmax_t limit, std::string& bytes) {
   return true;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = write(fd, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
-}
-
 // What a write of a file is called beside it until its rename: the file's name, this and eight hexadecimal digits.
 constexpr std::string_view kBeside = ".new.";
 constexpr std::size_t kBesideDigits = 8;
@@ -118,6 +109,8 @@ bool IsBeside(std::string_view name, std::string_view file) {
            return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
          });
 }
+
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 struct CloseListing {
   void operator()(DIR* listing) const { closedir(listing); }
@@ -140,7 +133,7 @@ Descriptor CreateBeside(const fs::path& file, fs::path& beside) {
 bool WriteBeside(const fs::path& file, fs::path& beside, std::string_view bytes) {
   Descriptor out = CreateBeside(file, beside);
   if (out.Get() < 0) return false;
-  const bool written = WriteAll(out.Get(), bytes) && fsync(out.Get()) == 0 && out.Close();
+  const bool written = WriteAll(out.Get(), bytes, write) && fsync(out.Get()) == 0 && out.Close();
   return written && std::rename(beside.c_str(), file.c_str()) == 0;
 }
 
@@ -152,6 +145,18 @@ bool MoveToFreeName(const fs::path& from, const fs::path& to) {
 }
 
 }  // namespace
+
+bool WriteAll(int fd, std::string_view bytes, Writer writer) {
+  while (!bytes.empty()) {
+    const ssize_t count = writer(fd, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    // Nothing written of something is no progress, and asking again could go on for ever.
+    if (count == 0) errno = EIO;
+    if (count <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
 
 std::optional<std::string> Read(const fs::path& file) {
   const Opened in = OpenToRead(file);
@@ -194,33 +199,40 @@ bool WriteAtomically(const fs::path& file, std::string_view bytes) {
     return false;
   }
   // The new name lasts through a power cut only once its folder is synced too.
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (const Descriptor synced(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); synced.Get() >= 0) {
+  if (const Descriptor synced(open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); synced.Get() >= 0) {
     fsync(synced.Get());
   }
   return true;
 }
 
-void RemoveLeftovers(const fs::path& file) {
-  if (IsLeftAlone(file)) return;
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  const std::unique_ptr<DIR, CloseListing> listing(opendir(folder.c_str()));
-  if (!listing) return;
-  // Each name is looked at and removed within the folder as it was opened, and a link is never followed.
-  const int opened = dirfd(listing.get());
-  const std::string name = file.filename().string();
-  while (const dirent* entry = readdir(listing.get())) {
-    struct stat status {};
-    if (!IsBeside(entry->d_name, name) || fstatat(opened, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))) {
+void RemoveLeftovers(std::span<const fs::path> saves) {
+  std::map<fs::path, std::vector<std::string>> names_by_folder;
+  for (const fs::path& save : saves) {
+    if (!IsLeftAlone(save)) names_by_folder[FolderOf(save)].push_back(save.filename().string());
+  }
+  for (const auto& [folder, names] : names_by_folder) {
+    const std::unique_ptr<DIR, CloseListing> listing(opendir(folder.c_str()));
+    if (!listing) {
+      LogWarning(fmt::format("cannot look in {} for what writes that did not finish left there: {}", folder.string(),
+                             std::strerror(errno)));
       continue;
     }
-    const fs::path leftover = folder / entry->d_name;
-    if (unlinkat(opened, entry->d_name, 0) == 0) {
-      LogWarning(fmt::format("removed {}, left by a write that did not finish", leftover.string()));
-    } else {
-      LogError(fmt::format("cannot remove {}, left by a write that did not finish: {}", leftover.string(),
-                           std::strerror(errno)));
+    // Each name is looked at and removed within the folder as it was opened, and a link is never followed.
+    const int opened = dirfd(listing.get());
+    while (const dirent* entry = readdir(listing.get())) {
+      struct stat status {};
+      if (std::ranges::none_of(names, [&](const std::string& name) { return IsBeside(entry->d_name, name); }) ||
+          fstatat(opened, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+          !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))) {
+        continue;
+      }
+      const fs::path leftover = folder / entry->d_name;
+      if (unlinkat(opened, entry->d_name, 0) == 0) {
+        LogWarning(fmt::format("removed {}, left by a write that did not finish", leftover.string()));
+      } else {
+        LogError(fmt::format("cannot remove {}, left by a write that did not finish: {}", leftover.string(),
+                             std::strerror(errno)));
+      }
     }
   }
 }
@@ -238,12 +250,16 @@ void SetAside(const fs::path& file, std::string_view reason) {
       return;
     }
     if (errno != EEXIST) {
-      LogError(fmt::format("cannot use {}: {}; cannot keep it as {}: {}", file.string(), reason, kept,
-                           std::strerror(errno)));
+      LogError(fmt::format("cannot use {}: {}; cannot keep it as {}: {}; it is left where it is", file.string(), reason,
+                           kept, std::strerror(errno)));
+      // Written over, it would be lost.
+      LeaveAlone(file);
       return;
     }
   }
-  LogError(fmt::format("cannot use {}: {}; there are {} such files already", file.string(), reason, kNames));
+  LogError(fmt::format("cannot use {}: {}; there are {} such files already, so it is left where it is", file.string(),
+                       reason, kNames));
+  LeaveAlone(file);
 }
 
 void LeaveAlone(const fs::path& path) { left_alone.push_back(Normal(path)); }

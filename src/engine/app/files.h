@@ -1,8 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,15 +29,21 @@ std::optional<std::string> ReadStored(const std::filesystem::path& file);
 // since why was said when it was left alone.
 bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-// Removes what writes of `file` that were killed before their rename left beside it: the names that WriteAtomically
-// gives it, where they are regular files or links, a link and not what it points to. Nothing else is touched, nor
-// anything that is left alone. Only for a copy of the game that holds its data folder, since another copy's write may
-// be under way there.
-void RemoveLeftovers(const std::filesystem::path& file);
+// Removes what writes of the `saves` that were killed before their rename left beside them: the names that
+// WriteAtomically gives them, where they are regular files or links, a link and not what it points to. Nothing else is
+// touched, nor anything that is left alone. A folder that may not be listed is said so in one line. Only for a copy of
+// the game that holds its data folder, since another copy's write may be under way there.
+void RemoveLeftovers(std::span<const std::filesystem::path> saves);
 
 // Logs why a file cannot be used and renames it to "<name>.damaged", or "<name>.2.damaged" and so on when that is
-// taken, so that it is kept and counts as absent. A file that is left alone stays where it is.
+// taken, so that it is kept and counts as absent. A file that is left alone, or cannot be renamed, stays where it is
+// and is left alone.
 void SetAside(const std::filesystem::path& file, std::string_view reason);
+
+// Writes all of `bytes` to `fd` with `writer`, which is `write` but for a test. False when a write fails or writes
+// nothing, with errno saying why.
+using Writer = ssize_t (*)(int fd, const void* bytes, std::size_t count);
+bool WriteAll(int fd, std::string_view bytes, Writer writer);
 
 // Nothing at `path` or below it is written, renamed or set aside until the engine starts again.
 void LeaveAlone(const std::filesystem::path& path);

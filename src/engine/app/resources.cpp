@@ -43,6 +43,14 @@ bool Exists(const std::string& file) {
   return StaysInside(file) && std::filesystem::is_regular_file(assets_folder / file, ignored);
 }
 
+std::optional<std::uintmax_t> Size(const std::string& file) {
+  std::error_code error;
+  const std::filesystem::path path = assets_folder / file;
+  if (!StaysInside(file) || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? std::nullopt : std::optional(size);
+}
+
 const std::filesystem::path& Folder() { return assets_folder; }
 
 void Reset(std::filesystem::path folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ Handle<Node> Instantiate(const std::string& path, Handle<Node> parent = nullptr)
 // `file` has its extension: "Config/TaskCfg.txt". Nothing for a missing file or one outside the assets folder.
 std::optional<std::string> Read(const std::string& file);
 bool Exists(const std::string& file);
+// The size of a regular file, to refuse one before it is read; nothing as for Read.
+std::optional<std::uintmax_t> Size(const std::string& file);
 const std::filesystem::path& Folder();
 
 // For the engine.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ namespace dravok {
 class ConfigManager : public Manager<ConfigManager> {
  public:
   static constexpr std::string_view RESOURCE_BASE_PATH = "Config/";
+  // Far above the largest table of the game, which has a few tens of kilobytes.
+  static constexpr std::uintmax_t kTableLimit = 4 << 20;
 
   // In file order.
   template <class Row>

@@ -22,6 +22,10 @@ void ReadRows(std::string_view table, std::string_view text, bool keyed, const s
     try {
       BaseResData& row = add_row();
       row.FillData(line);
+      // Read as a number, such an id would be row 0.
+      if (const std::string_view id = std::string_view(line).substr(0, line.find('|')); keyed && !TryParse<int>(id)) {
+        throw std::runtime_error(fmt::format("the id \"{}\" is not a number that a row can have", id));
+      }
       if (keyed && !ids.insert(row.ID).second) throw std::runtime_error(fmt::format("a second row {}", row.ID));
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("table {}, line {}: {}", table, number, error.what()));

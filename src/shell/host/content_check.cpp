@@ -1,17 +1,24 @@
 #include "shell/host/content_check.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "board/units/clue_item.h"
 #include "board/windows/infer/inferences.h"
+#include "board/windows/letter/letter_rules.h"
+#include "board/windows/role/role_unlock_ui.h"
 #include "board/windows/subway/subway_map.h"
+#include "conversations/chat/contrad_ui.h"
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
+#include "framework/utils/math_g.h"
+#include "framework/utils/parsing.h"
 #include "story/cuts/interludes.h"
 #include "story/events/event_table.h"
 #include "story/memory/memory_swaps.h"
@@ -42,6 +49,9 @@ const std::map<std::string, Ids> kCardsInCode{
     {"the windows", {209, 210, 211, 303, 304, 309, 601, 606, 609, 611, 612, 613, 615, 617, 702, 704}},
     {"the question card", {407, 408}},
 };
+
+// The story keeps an event for the first card's reading, which the card now does itself, so that no row fires it.
+constexpr int kFirstCardsOwnReading = 1;
 
 // The documents that the time on the clock chooses.
 const Ids kTimedLetters{312, 313, 314, 315, 316, 317, 602, 3001};
@@ -164,6 +174,97 @@ void CheckTasks(Faults& faults) {
   }
 }
 
+// Every task event of a chapter is fired by a row of that chapter; without one the story stops where it was needed.
+void CheckEveryTaskEventIsFired(Faults& faults) {
+  std::set<std::pair<int, int>> fired;
+  for (const TaskCfg& task : ConfigManager::GetConfigList<TaskCfg>()) fired.emplace(task.Page, task.Event);
+  for (const auto& [chapter, table] : events::TaskEventsByChapter()) {
+    for (const events::Event& event : table) {
+      if (fired.contains({chapter, event.id}) || event.id == kFirstCardsOwnReading) continue;
+      faults.Add("TaskCfg has no row of chapter {} that fires event {}, which the story has", chapter, event.id);
+    }
+  }
+}
+
+// Where a card's tasks of one length take one of several labels at a place, as the two layers of memory or two
+// choices give them, they take every combination: a player may hold any.
+void CheckEveryCombinationOfLabels(Faults& faults) {
+  using Labels = std::vector<std::string>;
+  std::map<std::pair<int, std::size_t>, std::set<Labels>> tasks_by_card;
+  for (const TaskCfg& task : ConfigManager::GetConfigList<TaskCfg>()) {
+    if (task.Task != Labels{"0"}) tasks_by_card[{task.CuleID, task.Task.size()}].insert(task.Task);
+  }
+  for (const auto& [card, tasks] : tasks_by_card) {
+    std::vector<std::set<std::string>> places(card.second);
+    for (const Labels& task : tasks) {
+      for (std::size_t place = 0; place < task.size(); ++place) places[place].insert(task[place]);
+    }
+    // Each combination in turn, counting in the places as in the digits of a number, up to the first that is missing:
+    // so no more are tried than the card has rows.
+    std::vector<std::set<std::string>::const_iterator> at;
+    for (const auto& place : places) at.push_back(place.begin());
+    for (bool more = !places.empty(); more;) {
+      Labels combination;
+      for (const auto& label : at) combination.push_back(*label);
+      if (!tasks.contains(combination)) {
+        faults.Add("TaskCfg has no row for card {} with the labels {}, which its other rows combine", card.first,
+                   fmt::join(combination, "&"));
+        break;
+      }
+      more = false;
+      for (std::size_t place = 0; place < at.size() && !more; ++place) {
+        more = ++at[place] != places[place].end();
+        if (!more) at[place] = places[place].begin();
+      }
+    }
+  }
+}
+
+// The form that each label with thought variants has in state 0, where it is another label: "0/202" in the variants
+// of 227.
+std::map<std::string, std::string> FirstForms() {
+  std::map<std::string, std::string> forms;
+  for (const LabelItemCfg& label : ConfigManager::GetConfigList<LabelItemCfg>()) {
+    const std::string id = std::to_string(label.ID);
+    for (const std::string& variant : label.Think) {
+      if (variant.starts_with("0/") && variant.substr(2) != id) forms.emplace(id, variant.substr(2));
+    }
+  }
+  return forms;
+}
+
+// A label that explains a passage of a card's document is there to be found, so the card's tasks ask for it, and in
+// its explained form it does what its thought variants do there.
+void CheckEveryFindIsAskedFor(Faults& faults) {
+  std::set<std::pair<int, int>> asked;
+  std::set<std::tuple<int, std::vector<std::string>, int>> tasks;
+  for (const TaskCfg& task : ConfigManager::GetConfigList<TaskCfg>()) {
+    tasks.emplace(task.CuleID, task.Task, task.Event);
+    for (const std::string& entry : task.Task) {
+      if (IsNumber(entry)) asked.emplace(task.CuleID, std::stoi(entry));
+    }
+  }
+  std::set<std::pair<int, std::string>> finds;
+  for (const letters::Find& find : letters::Finds()) {
+    finds.emplace(find.card, std::to_string(find.label));
+    if (asked.contains({find.card, find.label})) continue;
+    faults.Add("TaskCfg has no row for card {} that asks for label {}, which explains a passage of its document",
+               find.card, find.label);
+  }
+  const std::map<std::string, std::string> first_forms = FirstForms();
+  for (const auto& [card, labels, event] : tasks) {
+    for (std::size_t place = 0; place < labels.size(); ++place) {
+      const auto first = first_forms.find(labels[place]);
+      if (first == first_forms.end() || !finds.contains({card, first->second})) continue;
+      std::vector<std::string> explained = labels;
+      explained[place] = first->second;
+      if (tasks.contains({card, explained, event})) continue;
+      faults.Add("TaskCfg has no row for card {} with the labels {} for event {}, as it has with {}", card,
+                 fmt::join(explained, "&"), event, labels[place]);
+    }
+  }
+}
+
 void CheckCardsAndLabels(Faults& faults) {
   for (const ClueItemCfg& card : ConfigManager::GetConfigList<ClueItemCfg>()) {
     if (card.Event.empty()) {
@@ -176,6 +277,10 @@ void CheckCardsAndLabels(Faults& faults) {
       faults.Add("{} is {} chat card, but the code knows {} conversation of it", Name(card),
                  card.Type == card_type::kChat ? "a" : "no", card.Type == card_type::kChat ? "no" : "a");
     }
+  }
+  // The letter window shows a document's first text.
+  for (const LetterItemDataCfg& letter : ConfigManager::GetConfigList<LetterItemDataCfg>()) {
+    if (letter.Contents.empty() || IsBlank(letter.Contents[0])) faults.Add("{} has no text", Name(letter));
   }
   for (const LabelItemCfg& label : ConfigManager::GetConfigList<LabelItemCfg>()) {
     // Each variant is a thought state and the label that it turns into: "2/305".
@@ -193,7 +298,15 @@ void CheckCardsAndLabels(Faults& faults) {
 
 void CheckConversations(Faults& faults) {
   std::set<std::pair<int, int>> starts;
+  // What a conversation or the mailbox can show: first records and the records they name, replies, answers to labels.
+  std::set<int> reached(kMailReplies.begin(), kMailReplies.end());
+  reached.insert({RoleUnlockUI::kFirstRecord, ContradUI::kEnquiryRecord});
   for (const ChatCfg& record : ConfigManager::GetConfigList<ChatCfg>()) {
+    reached.insert(record.Next.begin(), record.Next.end());
+    // "page/names/first records" names a mail's first records; a chat's first record is the one that says so.
+    const std::vector<std::string> born = Split(record.Born, '/');
+    if (!born.empty() && IsNumber(born[0])) reached.insert(record.ID);
+    if (born.size() > 2) std::ranges::copy(MathG::ToInt(Split(born[2], ',')), std::inserter(reached, reached.end()));
     if (record.Choose.size() > std::min<std::size_t>(2, record.Next.size())) {
       faults.Add("{} offers more replies than it has records to follow them", Name(record));
     }
@@ -205,12 +318,20 @@ void CheckConversations(Faults& faults) {
     if (!starts.contains({chat.page, chat.start_key})) faults.Add("ChatCfg has no first record for card {}", card);
   }
   for (const ChatTaskCfg& row : ConfigManager::GetConfigList<ChatTaskCfg>()) {
+    reached.insert(row.Chat.begin(), row.Chat.end());
     faults.ExpectRows<ClueItemCfg>({row.ClueID}, Name(row));
     faults.ExpectRows<LabelItemCfg>({row.Task}, Name(row));
     faults.ExpectRows<ChatCfg>(row.Chat, Name(row));
     if (row.Chat.empty()) faults.Add("{} answers with no record", Name(row));
     const auto chat = kChatsByCard.find(row.ClueID);
     if (chat != kChatsByCard.end()) faults.ExpectRecordsOnPage(row.Chat, chat->second.page, Name(row));
+  }
+  for (const ChatCfg& record : ConfigManager::GetConfigList<ChatCfg>()) {
+    if (!reached.contains(record.ID)) {
+      faults.Add(
+          "{} is reached by nothing: ChatTaskCfg has no row that answers with it, nor ChatCfg one that leads to it",
+          Name(record));
+    }
   }
 }
 
@@ -224,6 +345,9 @@ std::vector<std::string> DanglingContent() {
   if (!faults.lines.empty()) return faults.lines;
   CheckCodeNames(faults);
   CheckTasks(faults);
+  CheckEveryTaskEventIsFired(faults);
+  CheckEveryCombinationOfLabels(faults);
+  CheckEveryFindIsAskedFor(faults);
   CheckCardsAndLabels(faults);
   CheckConversations(faults);
   return faults.lines;

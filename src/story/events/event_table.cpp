@@ -4,12 +4,16 @@
 
 namespace dravok::events {
 
+const std::map<int, Table>& TaskEventsByChapter() {
+  static const std::map<int, Table> chapters{{1, Chapter1()}, {2, Chapter2()}, {3, Chapter3()}, {4, Chapter4()},
+                                             {6, Chapter6()}, {7, Chapter7()}, {8, Chapter8()}};
+  return chapters;
+}
+
 const Table& TaskEvents() {
   static const Table table = [] {
     Table all;
-    for (const auto chapter : {Chapter1, Chapter2, Chapter3, Chapter4, Chapter6, Chapter7, Chapter8}) {
-      std::ranges::move(chapter(), std::back_inserter(all));
-    }
+    for (const auto& [chapter, events] : TaskEventsByChapter()) std::ranges::copy(events, std::back_inserter(all));
     return all;
   }();
   return table;

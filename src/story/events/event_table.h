@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "story/events/event_steps.h"
@@ -28,6 +29,8 @@ Table Chapter8();
 
 // The events that a task row can name.
 const Table& TaskEvents();
+// The same, by the chapter whose rows fire them.
+const std::map<int, Table>& TaskEventsByChapter();
 
 // The letter window's answers to a code or a time. Their ids are apart from those of the task events.
 const Table& CodeEvents();

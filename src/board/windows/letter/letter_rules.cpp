@@ -22,6 +22,8 @@ constexpr TimedDocument kTimedDocuments[] = {
 };
 
 constexpr std::string_view kAnyCode = "";
+// The colour of a passage that shows what a label gets wrong.
+constexpr std::string_view kWrongColour = "#853535";
 
 // A marked passage of a card's document, and what it reads while a label is linked to the card.
 struct Passage {
@@ -109,6 +111,14 @@ std::optional<std::string> Explanation(int marker, const ItemUIBase& window) {
     if (row.code == kAnyCode || row.code == key) return fmt::format(fmt::runtime(row.text), key);
   }
   return std::nullopt;
+}
+
+std::vector<Find> Finds() {
+  std::vector<Find> finds;
+  for (const Passage& row : kPassages) {
+    if (std::string_view(row.text).find(kWrongColour) == std::string_view::npos) finds.push_back({row.card, row.label});
+  }
+  return finds;
 }
 
 }  // namespace dravok::letters

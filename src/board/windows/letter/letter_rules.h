@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dravok {
 
@@ -25,6 +26,14 @@ std::optional<int> DocumentAt(int card, float time);
 
 // The rich text that replaces a marked passage of the window's document, if a linked label explains it.
 std::optional<std::string> Explanation(int marker, const ItemUIBase& window);
+
+// A label that explains a passage of a card's document as it is, rather than showing what the label gets wrong. It is
+// there to be found, so the card has a task that asks for it.
+struct Find {
+  int card;
+  int label;
+};
+std::vector<Find> Finds();
 
 }  // namespace letters
 }  // namespace dravok

@@ -14,7 +14,6 @@ namespace dravok {
 namespace {
 
 constexpr int kTalkPage = 2;
-constexpr int kFirstRecord = 20010;
 // R hands over the key, the mailbox and the drive.
 constexpr int kGiftRecord = 20012;
 

@@ -16,6 +16,9 @@ struct ChatCfg;
 // window can be left only at its end.
 class RoleUnlockUI : public ItemUIBase {
  public:
+  // The record of ChatCfg that the talk begins with.
+  static constexpr int kFirstRecord = 20010;
+
   Handle<RoleUnlockItemUI> roleUnlockItemUI;
   RoleChatItem rolechatitem;
   SumUpItem sumUpItem;
