@@ -3,6 +3,7 @@
 #include "conversations/boxes/chat_box.h"
 #include "conversations/boxes/cust_layout_group.h"
 #include "engine/text/utf8.h"
+#include "engine/time/timed_work.h"
 #include "framework/debug/debug_ex.h"
 #include "framework/utils/game_object_utils.h"
 #include "framework/utils/tool_ex.h"
@@ -19,6 +20,11 @@ std::string Unmarked(const std::string& line) { return utf8::Substring(line, 1);
 float BoxWidth(const std::string& content) { return 60.f * utf8::Length(content) + 130; }
 
 }  // namespace
+
+void ChatUI::Started() {
+  UIBase::Started();
+  CallAfter(this, 1, [this] { Test(); });
+}
 
 // --- The talk
 

@@ -62,6 +62,8 @@ class ChatUI : public UIBase {
   static void RecycleChatBox(const Boxes& chatboxs, Handle<Node> obj);
 
  private:
+  void Started() override;
+  void Test() {}
   int GetInitTakes(const Lines& takes);
   Sequence Opening();
   // The lines after the opening, and one cycle of them.

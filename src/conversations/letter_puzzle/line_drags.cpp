@@ -25,16 +25,16 @@ void LineDrag::Dragged(const PointerEvent& event) {
   const LetterManager& letters = *LetterManager::Instance();
   if (currentObj) letters.GetLetterItemData(letters.KeyUnder(*currentObj))->CloseTriggerState();
   const bool target = Accepts(*pick);
-  if (target && Enlarges(letters.KeyUnder(*pick)))
+  if (target && Enlarges(*pick, letters.KeyUnder(*pick)))
     letters.GetLetterItemData(letters.KeyUnder(*pick))->OpenTriggerState();
   currentObj = target ? pick : nullptr;
 }
 
 bool DragUI::Accepts(const Node& slot) const { return slot.tag == LetterBackItem::kExchangeTag; }
 
-bool DragUI::Enlarges(int key) const {
+bool DragUI::Enlarges(const Node& slot, int key) const {
   const bool own_place = key == letterItem->ID;
-  if (own_place) DebugEX::Log("这里", key, letterItem->ID);
+  if (own_place) DebugEX::Log("这里", slot.name, slot.SiblingIndex(), letterItem->ID);
   DebugEX::Log(own_place);
   return !own_place;
 }
@@ -56,7 +56,7 @@ bool JoinLetterItem::Accepts(const Node& slot) const {
   return slot.tag == LetterBackItem::kExchangeTag || slot.tag == LetterBackItem::kPlainTag;
 }
 
-bool JoinLetterItem::Enlarges(int key) const { return currentObj && key != letterItem->ID; }
+bool JoinLetterItem::Enlarges(const Node& /*slot*/, int key) const { return currentObj && key != letterItem->ID; }
 
 void JoinLetterItem::DragEnded(const PointerEvent&) {
   LetterManager& letters = *LetterManager::Instance();

@@ -19,8 +19,9 @@ class LineDrag : public Component, public DragHandler {
 
  protected:
   virtual bool Accepts(const Node& slot) const = 0;
-  // Whether the block on the slot of `key` grows as the pointer arrives; `currentObj` is still the slot before.
-  virtual bool Enlarges(int key) const = 0;
+  // Whether the block on `slot`, which stands for `key`, grows as the pointer arrives; `currentObj` is still the slot
+  // before.
+  virtual bool Enlarges(const Node& slot, int key) const = 0;
 
  private:
   Vec2 offset{0, 0};
@@ -33,7 +34,7 @@ class DragUI : public LineDrag {
 
  private:
   bool Accepts(const Node& slot) const override;
-  bool Enlarges(int key) const override;
+  bool Enlarges(const Node& slot, int key) const override;
 };
 
 // The join fragment: it puts itself in front of whichever line it is dropped on.
@@ -47,7 +48,7 @@ class JoinLetterItem : public LineDrag {
 
  private:
   bool Accepts(const Node& slot) const override;
-  bool Enlarges(int key) const override;
+  bool Enlarges(const Node& slot, int key) const override;
 };
 
 }  // namespace dravok
