@@ -86,6 +86,21 @@ TEST_F(ScreenTest, ASecondCloseDuringTheFadeStartsItAgain) {
   EXPECT_EQ(closed, 1);
 }
 
+// Opened again while it fades out, a screen stays: the close that was under way neither hides it nor calls it closed.
+TEST_F(ScreenTest, AScreenOpenedDuringItsCloseStaysOpen) {
+  const auto screen = Open("A");
+  int closed = 0;
+  screen->CloseAction = [&] { ++closed; };
+  Wait(0.3f);
+  screen->Close();
+  Wait(0.1f);
+  screens_.OpenUI("A");
+  Wait(0.5f);
+  EXPECT_TRUE(screen->node().ActiveSelf());
+  EXPECT_FLOAT_EQ(screen->frameCanvasGroup().Alpha(), 1);
+  EXPECT_EQ(closed, 0);
+}
+
 TEST_F(ScreenTest, AFullScreenHidesThoseBelowUntilItIsDestroyed) {
   const auto below = Open("A");
   const auto full = Open("F", UIType::TypeFullScreen);
