@@ -185,7 +185,7 @@ void LabelItem::OnThinkRefresh(int thinkid) {
   DebugEX::Log("刷新思绪", "newid", newid);
   if (newid == ComingID()) return;
   const std::string& title = UnitItemManager::Instance()->labelItemCfgs.at(newid)->Title;
-  MsgManager::Instance()->SendMessage(MSGInfo::REFRESHSIDE, {.arg1 = ID, .arg2 = newid, .msg1 = title});
+  MsgManager::Instance()->SendMessage(MSGInfo::REFRESHSIDE, ID, newid, title, eInfoType::normal);
   RefreshThisId(newid);
 }
 
