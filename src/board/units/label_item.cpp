@@ -1,5 +1,7 @@
 #include "board/units/label_item.h"
 
+#include <utility>
+
 #include "board/puzzles/pass_key_manager.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/units/clue_item.h"
@@ -56,8 +58,10 @@ void LabelItem::OnCreat() {
 void LabelItem::Leave() {
   change_.Kill();
   coming_id_.reset();
+  if (const auto board = UnitItemManager::Instance(); board && std::exchange(select, false)) {
+    board->ChangeNowItemUnit(nullptr);
+  }
   ChangeNormalState();
-  select = false;
   ID = 0;
   MainText->SetText("");
   OnRefresh();
