@@ -28,6 +28,19 @@ TEST_F(MemoryTest, SwitchingSwapsTheCardsThatDifferAndClosingDoesNot) {
   EXPECT_THAT(Cards(), ElementsAre(201, 203));
 }
 
+// Beside the open switch the other layer's plate only shows where the switch leads: a tap on it changes nothing, and
+// the switch still does.
+TEST_F(MemoryTest, TheOtherPlateBesideTheOpenSwitchTakesNoTap) {
+  SetBoard(2, {201});
+  ASSERT_TRUE(Play("press @Shallow/Open\nwait 1"));
+  Tap(*Panel().deepMemoryItemObj);
+  Wait(1);
+  EXPECT_EQ(Game().memory, Memory::Shallow);
+  EXPECT_THAT(Cards(), ElementsAre(201));
+  ASSERT_TRUE(Play("press @Switch/Change\nwait 1\nexpect memory 1"));
+  EXPECT_THAT(Cards(), ElementsAre(206));
+}
+
 TEST_F(MemoryTest, TheOpenedDoorOfChapter7StaysOpen) {
   SetBoard(7, {702});
   ASSERT_TRUE(Switch());

@@ -47,9 +47,6 @@ void AddSwitch(MemoryBaseUI& panel, Node& drawer) {
   CaptionOf(*panel.SwitchBtn).SetFontSize(kControlStyle.size).node().Stretch({72, 0, 16, 0});
   AddPicture(panel.SwitchBtn->node(), "Icon", At(anchor::kLeft, {26, 0}, {44, 44}), "Pictures/memory/swap",
              theme::kInk);
-  // A tap on the other layer's plate, which lies above the button, switches as well.
-  AddShape(panel.SwitchBtn->node(), "OtherPlate", At(anchor::kTopLeft, {61, 88}, {312, 76}), kClear).catches_pointer =
-      true;
 
   const Spot close = At(anchor::kLeft, {kLeftEdge + 208, 0}, {kRowHeight, kRowHeight});
   AddPanel(slide, "CloseFace", close);
