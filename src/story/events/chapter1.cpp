@@ -14,7 +14,7 @@ Table Chapter1() {
   return {
       {1, kEvent1, {Do([] { GameEvent::Instance()->Take1BackEnd(); })}},
       // The record gives the gun.
-      {2, kEvent2, {Do([] { GameEvent::Instance()->LetterTakeBackEnd(); })}, {shot}},
+      {2, kEvent2, {Do([] { GameEvent::Instance()->LetterTakeBackEnd(); })}, {}, {shot}},
       {3, kEvent3, {EndEvent()}},
       // In deep memory the gun gives its rounds, and those lead to the chat with the night porter.
       {4, kEvent4, {CloseWindow(), IfNew({CreateLabels({2})}), Record(), guide_to_chat}},

@@ -172,7 +172,7 @@ Step Interlude(int id) {
 }
 
 Step Say(const script::Lines& lines) {
-  return Do([&lines] { TakeItemUI::Instance()->TakeWhenFree(lines, {}, ColorType::White, 0); });
+  return Do([&lines] { TakeItemUI::Instance()->Take(lines, {}, ColorType::White, 0); });
 }
 
 }  // namespace dravok::events

@@ -14,7 +14,8 @@ struct Event {
   int id;
   std::reference_wrapper<const script::Lines> lines;
   Steps steps;
-  Steps opening{};  // Run as the monologue starts.
+  Steps opening{};  // Run before the monologue is asked for,
+  Steps asked{};    // and right after, whether or not the bubble took it.
 };
 using Table = std::vector<Event>;
 

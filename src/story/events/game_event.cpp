@@ -54,7 +54,9 @@ void GameEvent::Play(int id, const events::Event* event, Handle<ItemUIBase> item
     if (heard) effects = nullptr;
   }
   events::Run(event->opening, id);
-  if (bubble->Take(event->lines, effects, ColorType::White, 0)) {
+  const bool taken = bubble->Take(event->lines, effects, ColorType::White, 0);
+  events::Run(event->asked, id);
+  if (taken) {
     if (taken_up) AlreadyCompleteEvent.push_back(id);
     return;
   }
