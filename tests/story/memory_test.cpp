@@ -2,6 +2,7 @@
 
 #include "board/units/label_item.h"
 #include "engine/app/screen.h"
+#include "engine/backend/display.h"
 #include "engine/render/material.h"
 #include "framework/camera/camera_control.h"
 #include "story/memory/memory_base_ui.h"
@@ -39,6 +40,20 @@ TEST_F(MemoryTest, TheOtherPlateBesideTheOpenSwitchTakesNoTap) {
   EXPECT_THAT(Cards(), ElementsAre(201));
   ASSERT_TRUE(Play("press @Switch/Change\nwait 1\nexpect memory 1"));
   EXPECT_THAT(Cards(), ElementsAre(206));
+}
+
+// Outside chapters 5 and 8 a switch changes the cards alone: the board around them looks as it did.
+TEST_F(MemoryTest, ElsewhereTheBoardAroundTheCardsKeepsItsLook) {
+  Display display(Display::Kind::kOffscreen);
+  const auto empty_board = [&display] {
+    const glm::ivec2 pixel(screen::ToPixel({0, -300}));
+    return display.Capture().at(pixel.x, pixel.y);
+  };
+  SetBoard(2, {201});
+  const Pixel shallow = empty_board();
+  ASSERT_TRUE(Switch());
+  Wait(1);
+  EXPECT_EQ(empty_board(), shallow);
 }
 
 TEST_F(MemoryTest, TheOpenedDoorOfChapter7StaysOpen) {

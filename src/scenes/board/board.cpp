@@ -11,7 +11,6 @@
 #include "scenes/board/unit_bodies.h"
 #include "scenes/kit/kit.h"
 #include "shell/state/game_manager.h"
-#include "story/memory/depth_wash.h"
 
 namespace dravok {
 namespace {
@@ -20,7 +19,6 @@ using kit::At;
 
 // The size that the settings mark until the player chooses one.
 constexpr int kUsualSize = 1;
-constexpr Color kDeepWash = Color::Hex(0x46307A, 0.2f);
 constexpr Color kLamplight = Color::Hex(0x6F93B8, 0.07f);
 
 // The slots fill what the canvas shows of the board at the usual size. Five columns, each wide enough for the longest
@@ -69,9 +67,6 @@ UnitItemManager& BuildBoard(Node& layer) {
   auto& board = layer.Add<UnitItemManager>();
   board.BackCanelBtn = kit::AddTapArea(layer, "Backdrop", kit::Whole());
   kit::AddShape(layer, "Lamplight", At({0, 30}, {1300, 640}), kLamplight, 320).SetSoftness(700);
-  Node& wash = kit::AddShape(layer, "Depth", kit::Whole(), kDeepWash).node();
-  wash.Add<CanvasGroup>(0.f);
-  wash.Add<DepthWash>();
 
   board.pan = layer.Add<DragBackGround>();
   board.pan->rt = AddPlane(layer, "Pan");
