@@ -4,7 +4,6 @@
 #include "board/banner/unlock_prompt_item.h"
 #include "board/lines/line.h"
 #include "engine/app/screen.h"
-#include "engine/input/input.h"
 #include "shell/archive/archive_manager.h"
 #include "shell/state/game_line_manager.h"
 #include "story/reports/report_answers.h"
@@ -179,16 +178,10 @@ TEST_F(ReportTest, AQuestionDroppedOnAnAnswerIsAnsweredByIt) {
 TEST_F(ReportTest, TheAnswerUnderTheFingerIsTheOneChosen) {
   Open(1);
   const Vec2 question = PlaceOf(2001), first = PlaceOf(2002), second = PlaceOf(2003);
-  input::QueuePress(screen::ToPixel(question));
-  for (int i = 1; i <= 8; ++i) {
-    Step();
-    input::QueueMove(screen::ToPixel(Lerp(question, first, i / 8.f)));
-  }
-  Step();
-  input::QueueMove(screen::ToPixel(second));
-  Step(2);
-  input::QueueRelease(screen::ToPixel(second));
-  Step();
+  std::vector<Vec2> path;
+  for (int i = 0; i <= 8; ++i) path.push_back(Lerp(question, first, i / 8.f));
+  path.insert(path.end(), {second, second});
+  DragAlong(path);
   Wait(1);
   EXPECT_THAT(Labels(), ElementsAre(2003));
 }
