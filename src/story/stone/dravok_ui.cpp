@@ -169,7 +169,7 @@ void DravokUI::RevealBoard(Action action) {
 void DravokUI::CloseThis() {
   UnitUIManager::Instance()->BackGround->SetActive(false);
   canvasGroup->SetAlpha(0);
-  if (m_clueitem) m_clueitem->ChangeNormalState();
+  m_clueitem->ChangeNormalState();
   UnitItemManager::Instance()->CanelAllItemUnit();
   Recycle();
   node().SetActive(false);
