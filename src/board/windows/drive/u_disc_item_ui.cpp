@@ -50,10 +50,10 @@ void UDiscItemUI::Created() {
 
 void UDiscItemUI::InitData(int id, Handle<ClueItem> item) {
   ItemUIBase::InitData(id, item);
-  // The last card's text, if the window was closed on it.
-  if (textTool->Typing()) textTool->OnFinshTyping();
   CannotClose = false;
   const bool same_card = std::exchange(card_id_, item->ID) == item->ID;
+  // Another card's text, if the window was closed while it typed: it would go on over this card's.
+  if (!same_card && textTool->Typing()) textTool->OnFinshTyping();
   SetUDiscType(card_id_ == kCoffeeCard ? UDiscItemType::Coffeee
                : card_id_ == kNoteCard ? UDiscItemType::Note
                                        : UDiscItemType::UDisc);
