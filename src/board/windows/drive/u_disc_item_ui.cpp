@@ -52,11 +52,13 @@ void UDiscItemUI::InitData(int id, Handle<ClueItem> item) {
   ItemUIBase::InitData(id, item);
   CannotClose = false;
   const bool same_card = std::exchange(card_id_, item->ID) == item->ID;
-  // Another card's text, if the window was closed while it typed: it would go on over this card's.
-  if (!same_card && textTool->Typing()) textTool->OnFinshTyping();
-  SetUDiscType(card_id_ == kCoffeeCard ? UDiscItemType::Coffeee
-               : card_id_ == kNoteCard ? UDiscItemType::Note
-                                       : UDiscItemType::UDisc);
+  if (!same_card) {
+    // Another card's text, if the window was closed while it typed: it would go on over this card's.
+    if (textTool->Typing()) textTool->OnFinshTyping();
+    SetUDiscType(card_id_ == kCoffeeCard ? UDiscItemType::Coffeee
+                 : card_id_ == kNoteCard ? UDiscItemType::Note
+                                         : UDiscItemType::UDisc);
+  }
   CreateSideWind();
   for (const Handle<SideWindowItem>& side : sidewinds) side->node().SetScale({kSideLabelScale, kSideLabelScale, 0});
   StartSequence(DelayOne());
