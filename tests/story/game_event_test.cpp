@@ -25,12 +25,21 @@ TEST_F(GameEventTest, EffectsWaitForTheMonologueAndAGatedEventActsOnce) {
   EXPECT_THAT(Labels(), IsEmpty());
 }
 
+// The door of chapter 7 opened twice, and the recording of chapter 2 decoded under both of its readings: each card
+// that the events deal is on the board once.
 TEST_F(GameEventTest, AnEventThatRunsAgainMakesNoSecondCopy) {
-  SetBoard(7, {704});
-  PlayEvent(704);
-  PlayEvent(704);
-  EXPECT_THAT(Cards(), ElementsAre(706, 707, 708, 712));
-  EXPECT_EQ(Board().ClueItemParentTr->ChildCount(), 4);
+  struct Case {
+    int chapter;
+    Ids board, events, cards;
+  };
+  for (const auto& [chapter, board, events, cards] :
+       {Case{7, {704}, {704, 704}, {706, 707, 708, 712}}, Case{2, {202}, {20202, 20201}, {1, 202}}}) {
+    SCOPED_TRACE(events.front());
+    SetBoard(chapter, board);
+    for (const int event : events) PlayEvent(event);
+    EXPECT_THAT(Cards(), testing::ElementsAreArray(cards));
+    EXPECT_EQ(Board().ClueItemParentTr->ChildCount(), std::ssize(cards));
+  }
 }
 
 TEST_F(GameEventTest, ARefusedOrUnknownEventLosesNothing) {
