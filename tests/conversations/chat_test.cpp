@@ -245,6 +245,14 @@ TEST_F(ChatTest, ADrinkServedTwiceBringsTheNextGuestOnce) {
   EXPECT_TRUE(Play("open 613\n expect text 白衣的客人 配方在杯垫上\n expect no text 真暖和"));
 }
 
+TEST_F(ChatTest, TheFirstDrinkServedTwiceDealsItsLabelOnce) {
+  Open(6, 604, {605});
+  const std::string serve = "ask 美式咖啡\n press @Reply1 @Reply1\n read-on\n";
+  ASSERT_TRUE(Play("press @Reply1 @Reply1\n" + serve + serve + "press @Chat/*/Close"));
+  EXPECT_THAT(Cards(), ElementsAre(609));
+  EXPECT_THAT(Labels(), ElementsAre(605, 609));
+}
+
 TEST_F(ChatTest, TheWrongDrinkServedTwiceIsNarratedOverTheChatThatServedIt) {
   Open(6, 613, {608});
   ASSERT_TRUE(Play("press @Reply1 @Reply1\n ask 奇诺咖啡\n press 喝下去\n expect control @Next"));
