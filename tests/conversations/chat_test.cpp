@@ -91,6 +91,17 @@ TEST_F(ChatTest, AReplyActsOnceAndItsAnswerOutlastsAClose) {
                                      testing::StartsWith("下雨"), "还有几处对不上"));
 }
 
+TEST_F(ChatTest, TheWayOutBesideTheWindowGoesWithTheClosePanelAtTheEndOfItsFade) {
+  Open(1, 6);
+  Wait(3);
+  const Vec2 outside = Player::Find("@Chat/Outside").value().at;
+  ASSERT_TRUE(Play("press @Reply1"));
+  // The next record begins 0.3 s after the choice, and the close panel fades out over 0.2 s.
+  Wait(0.4f);
+  ASSERT_TRUE(Play(fmt::format("tap {} {}\n wait 1", outside.x, outside.y)));
+  EXPECT_FALSE(Window().node().ActiveSelf());
+}
+
 TEST_F(ChatTest, TheContradictionWaitsThroughACloseAndTurnsUpOneStone) {
   HearThePorterContradictHimself();
   ASSERT_TRUE(Play("press @Chat/*/Close\n open 6\n press @Side/*+余弹\n wait 1"));
