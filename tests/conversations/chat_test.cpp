@@ -242,7 +242,9 @@ TEST_F(ChatTest, AContradictionThatWasLeftOpenDoesNotLockTheNextChat) {
   Board().DestroyAllClueItem();
   Board().CreatClueItem(309);
 
-  ASSERT_TRUE(Play("link 309 1\n open 309\n press @Reply1 @Reply1\n ask 格洛克\n expect text 我不知道.."));
+  ASSERT_TRUE(
+      Play("link 309 1\n open 309\n press @Reply1 @Reply1\n ask 格洛克\n wait 1.5\n move @Talk by 0 300\n expect text "
+           "我不知道.."));
   EXPECT_FALSE(Player::Find("追问"));
   EXPECT_EQ(Bubbles().front(), "喂？是我，R。");
 }
@@ -277,7 +279,9 @@ TEST_F(ChatTest, TheWrongDrinkServedTwiceIsNarratedOverTheChatThatServedIt) {
 
 TEST_F(ChatTest, EveryLabelOfTheFullestBoardCanBeAskedAbout) {
   Open(6, 613, {602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614});
-  EXPECT_TRUE(Play("press @Reply1 @Reply1\n ask 三层\n expect text 我不知道..\n ask 牛奶(\n expect text 别多放"));
+  EXPECT_TRUE(
+      Play("press @Reply1 @Reply1\n ask 三层\n wait 1.5\n move @Talk by 0 300\n expect text 我不知道..\n ask 牛奶(\n "
+           "expect text 别多放"));
 }
 
 }  // namespace

@@ -199,8 +199,6 @@ void ChatItemUI::DoThink(Handle<ChatSideItem> item) {
       return DoTake(nowThink);
     }
     CreateYouChatItem("我不知道..");
-    // Like every other line, or it would stand below the fold until the next question.
-    ScrollSoon();
     OnCompleteTask(chatSideItem);
   });
 }
