@@ -1,5 +1,6 @@
 #include "board/tasks/task_manager.h"
 #include "board_test.h"
+#include "engine/core/log.h"
 #include "shell/state/game_manager.h"
 #include "story/events/game_event.h"
 
@@ -98,6 +99,39 @@ TEST_F(Cards, AFirstReadingPaysOnceHoweverOftenItIsTapped) {
   EXPECT_THAT(Ids(board->ClueItemsDic), ElementsAre(1, 2, 3, 14));
   EXPECT_THAT(GameEvent::Instance()->AlreadyCompleteEvent, ElementsAre(10000));
   EXPECT_EQ(UnitsOnBoard(), 6);
+}
+
+// The end of a first reading lets go of the selection and changes no look: a card tapped during the reading still
+// looks selected, and the next label starts a selection of its own.
+TEST_F(Cards, TheEndOfAFirstReadingLetsGoOfTheSelectionAsItLooks) {
+  GameEvent::Instance()->AlreadyCompleteEvent.clear();
+  const auto read = Card(14), other = Card(kLetter);
+  Tap(read->node());
+  Tap(other->node());
+  ASSERT_EQ(board->LastItemUnit, Handle<ItemUnit>(other));
+  Wait(3);
+  EXPECT_FALSE(board->LastItemUnit);
+  EXPECT_TRUE(other->select);
+  const Handle<ItemUnit> label = board->FindLabelUnit(301);
+  ASSERT_TRUE(label);
+  Wait(1);
+  Tap(label->node());
+  EXPECT_TRUE(threads->lines.empty());
+  EXPECT_EQ(board->LastItemUnit, label);
+}
+
+// Every check of a card's task says, as an error, how many links it found; the last link's removal says it once more.
+TEST_F(Cards, ATaskCheckLogsTheLinksAsAnError) {
+  std::vector<std::string> errors;
+  SetLogSink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::kError) errors.emplace_back(line);
+  });
+  const auto card = Card(kLetter);
+  Link(card, Label(201));
+  Tap(Lerp(Where(card), Where(board->FindLabelUnit(201)), 0.5f));
+  Tap(*board->DelectObj);
+  SetLogSink(nullptr);
+  EXPECT_THAT(errors, ElementsAre(" >>>当前连接数位null >>>1", " >>>当前连接数位null >>>0", " >>>当前连接数位null"));
 }
 
 }  // namespace

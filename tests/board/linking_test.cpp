@@ -190,6 +190,23 @@ TEST_F(Linking, AUnitThatLeavesTakesItsLinesAndItsSelectionAlong) {
   EXPECT_FALSE(threads->NowLine || board->DelectObj->ActiveSelf());
 }
 
+// A label keeps its own mark of its taps, which a link does not clear. One that leaves with it set lets go of the
+// selection, whatever it is, and changes no look.
+TEST_F(Linking, ALabelThatLeavesMarkedByItsTapsLetsGoOfTheSelection) {
+  const auto card = Card(kLetter, {-400, 0, 0}), other = Card(304, {-400, 300, 0});
+  const auto label = Label(201, {400, 0, 0}), second = Label(202, {400, 300, 0});
+  Tap(label->node());
+  Tap(card->node());
+  ASSERT_EQ(threads->lines.size(), 1u);
+  Tap(other->node());
+  board->DestroyLabelItem(201);
+  EXPECT_FALSE(board->LastItemUnit);
+  EXPECT_TRUE(other->select);
+  Tap(second->node());
+  EXPECT_TRUE(other->m_units.empty());
+  EXPECT_EQ(board->LastItemUnit, Handle<ItemUnit>(second));
+}
+
 TEST_F(Dragging, LinesStayAttachedThroughDragPanZoomAndReset) {
   const auto card = Card(kLetter);
   const auto label = Label(201);

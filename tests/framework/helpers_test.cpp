@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "framework/camera/effect_camera.h"
 #include "framework/debug/debug_ex.h"
 #include "framework/framework_test.h"
+#include "framework/messages/msg_data.h"
 #include "framework/utils/math_g.h"
 #include "framework/utils/spare_helpers.h"
 #include "framework/utils/tool_ex.h"
@@ -57,6 +59,9 @@ TEST_F(HelperTest, TextsAreParsedSearchedAndJoined) {
   EXPECT_EQ(ToolEx::Search_string("】灯【塔】", "【", "】"), std::make_tuple(std::string("塔"), 2, 1));
   EXPECT_EQ(DebugEX::GetLog("事件", std::vector{4, 7}, std::vector<std::string>{}, nullptr, true, 0.5f),
             " >>>事件 >>>[0] 4 >>>[1] 7 >>> >>>True >>>0.5");
+  // An enumeration by its name, and a value that no enumerator has by its number.
+  EXPECT_EQ(DebugEX::GetLog("效果", SceneEffect::Close, eInfoType::bigError, static_cast<eInfoType>(9)),
+            " >>>效果 >>>Close >>>bigError >>>9");
 }
 
 TEST_F(HelperTest, OnlyListsOfTextsIntegersAndDecimalsAreLoggedByElement) {

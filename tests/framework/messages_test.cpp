@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "framework/framework_test.h"
 #include "framework/messages/msg_manager.h"
 
@@ -75,18 +77,29 @@ TEST_F(BusTest, ANestedSendOfTheSameNameLetsTheOuterOneSeeWhatJoinsAfterIt) {
   }
 }
 
-TEST_F(BusTest, PassesOverDestroyedAndFailingObservers) {
+TEST_F(BusTest, PassesOverAnObserverThatIsGone) {
   Ear& victim = MakeEar('v');
   Add(MakeEar('a', [node = Handle(victim.node())] {
     if (node) node->Destroy();
-    throw std::runtime_error("broken");
   }));
   Add(victim);
   Add(MakeEar('b'));
-  expected_faults_ = 2;
   EXPECT_EQ(Send(), "ab");
   Step();
   EXPECT_EQ(Send(), "ab");
+}
+
+TEST_F(BusTest, AFailingObserverEndsTheDeliveryAndTheNextSendReachesEveryone) {
+  bool fail = true;
+  Add(MakeEar('a', [&] {
+    if (std::exchange(fail, false)) throw std::runtime_error("broken observer");
+  }));
+  Add(MakeEar('b'));
+  expected_faults_ = 1;
+  EXPECT_EQ(Send(), "a");
+  EXPECT_TRUE(Logged("broken observer"));
+  Add(MakeEar('c'));
+  EXPECT_EQ(Send(), "abc");
 }
 
 TEST_F(BusTest, InitKeepsOnlyTheScenesStandingObservers) {
@@ -96,16 +109,27 @@ TEST_F(BusTest, InitKeepsOnlyTheScenesStandingObservers) {
   EXPECT_EQ(Send(), "s");
 }
 
-TEST_F(BusTest, APayloadArrivesAndDoesNotLeakIntoTheNextSend) {
+// A payload goes back to the queue with its integers, truth values, first text and object cleared; a send sets only the
+// fields that it names, so the others are what the payload's last use left. One that nobody receives is not reused.
+TEST_F(BusTest, ASendSetsItsOwnFieldsOfAPayloadThatOnlyADeliveryHandsBack) {
+  // What earlier sends left in the queue.
+  std::vector<std::unique_ptr<MsgData>> held;
+  for (int i = 0; i < 100; ++i) held.push_back(MsgData::Obtain());
   struct Reader : Object {
     std::string seen;
-    void Read(const MsgData& msg) { seen += std::to_string(msg.arg1) + msg.msg1 + ";"; }
+    void Read(const MsgData& msg) {
+      seen += fmt::format("{} {} {} {} {};", static_cast<int>(msg.type), msg.arg1, msg.arg2, msg.msg1, msg.float1);
+    }
   } reader;
   bus_.AddObserver(MSGInfo::REFRESHSIDE, {&reader, &Reader::Read});
-  bus_.SendMessage(MSGInfo::REFRESHSIDE, {.arg1 = 203, .msg1 = "灯塔"});
-  bus_.SendMessage(MSGInfo::REFRESHSIDE, MsgData::Obtain());
-  bus_.SendMessage("");
-  EXPECT_EQ(reader.seen, "203灯塔;0;");
+  bus_.SendMessage(MSGInfo::REFRESHSIDE, 2.5f, eInfoType::good);
+  bus_.SendMessage(MSGInfo::REFRESHSIDE, 203, 204, "灯塔", eInfoType::normal);
+  bus_.SendMessage(MSGInfo::REFRESHSIDE, 7, eInfoType::error);
+  bus_.SendMessage(MSGInfo::REFRESHSIDE);
+  bus_.SendMessage(MSGInfo::NEWEVENT, 9.5f, eInfoType::bigError);
+  bus_.SendMessage(MSGInfo::REFRESHSIDE);
+  bus_.SendMessage("", 1, eInfoType::normal);
+  EXPECT_EQ(reader.seen, "2 0 0  2.5;0 203 204 灯塔 2.5;1 7 0  2.5;1 0 0  2.5;0 0 0  0;");
   EXPECT_TRUE(Logged("A notification name is required"));
 }
 

@@ -44,23 +44,39 @@ TEST_F(PoolTest, NothingOfAFormerLifeReachesTheNext) {
   const Handle<Node> piece = pool_.Spawn("Piece");
   CallAfter(piece->Get<Piece>(), 0.1f, [] { ADD_FAILURE() << "a call outlived the recycling"; });
   pool_.Recycle(piece);
-  pool_.Recycle(piece);
   EXPECT_EQ(pool_.Spawn("Piece"), piece);
-  EXPECT_NE(pool_.Spawn("Piece"), piece);
   Wait(0.2f);
 }
 
-TEST_F(PoolTest, WorksUnderASecondHostAndPrewarmsOnlyWhenAsked) {
+TEST_F(PoolTest, WorksUnderASecondHostAndPrewarmsOnceAProcessWhenAsked) {
   EXPECT_EQ(host_->node().Find("PoolRoot/ItePool")->ChildCount(), 0);
   pool_.Recycle(pool_.Spawn("Piece"));
   NewHost();
   host_->InitPoolMode = InitPoolEnum::OnByPoolObj;
   SetUpManager<PoolManager>();
-
-  EXPECT_EQ(host_->node().Find("PoolRoot/ItePool")->ChildCount(), 2);
+  EXPECT_EQ(host_->node().Find("PoolRoot/ItePool")->ChildCount(), 0);
   const Handle<Node> piece = pool_.Spawn("Piece");
   EXPECT_TRUE(pool_.Recycle(piece));
   EXPECT_TRUE(piece->IsWithin(host_->node()));
+
+  ResetSingletons();
+  NewHost();
+  host_->InitPoolMode = InitPoolEnum::OnByPoolObj;
+  SetUpManager<PoolManager>();
+  EXPECT_EQ(host_->node().Find("PoolRoot/ItePool")->ChildCount(), 2);
+}
+
+// A parked piece that went with its host is replaced by a new one; the piece under it waits for the next spawn.
+TEST_F(PoolTest, ASpawnTriesOneParkedPiece) {
+  const Handle<Node> kept = pool_.Spawn("Piece"), lost = pool_.Spawn("Piece");
+  pool_.Recycle(kept);
+  pool_.Recycle(lost);
+  lost->Destroy();
+  Step();
+  const Handle<Node> fresh = pool_.Spawn("Piece");
+  EXPECT_NE(fresh, kept);
+  EXPECT_EQ(fresh->Get<Piece>()->history, "+");
+  EXPECT_EQ(pool_.Spawn("Piece"), kept);
 }
 
 TEST(ClassPoolTest, KeepsNoMoreThanItsLimit) {

@@ -45,6 +45,62 @@ TEST_F(ScreenTest, OpeningAgainBringsAScreenToTheTopOfItsLayer) {
   EXPECT_TRUE(Logged("开启ui失败System/UI/Absent"));
 }
 
+// Only the screens from the place that changed are numbered again: one below keeps an order of its own.
+TEST_F(ScreenTest, ALayerIsNumberedAgainFromThePlaceThatChanged) {
+  const auto x = Open("X"), b = Open("B"), c = Open("C");
+  x->SetSortingOrder(1990);
+  Open("B");
+  EXPECT_EQ((std::array{x->SortingOrder(), c->SortingOrder(), b->SortingOrder()}), (std::array{1990, 2020, 2040}));
+  screens_.DestroyUI("C");
+  EXPECT_EQ((std::array{x->SortingOrder(), b->SortingOrder()}), (std::array{1990, 2020}));
+}
+
+// A screen's canvases are those shown within it when it is first ordered; they keep their distance to it.
+TEST_F(ScreenTest, AScreenOrdersTheCanvasesThatItShowedAtItsFirstOrdering) {
+  Node& node = Root().AddChild("Screen");
+  Node& shown = node.AddChild("Frame").SetCanvasOrder(5);
+  Node& hidden = node.AddChild("Hidden").SetCanvasOrder(5).SetActive(false);
+  UIBase& ui = node.Add<FileUI>();
+  ui.SetSortingOrder(1040);
+  EXPECT_EQ((std::array{*node.CanvasOrder(), *shown.CanvasOrder(), *hidden.CanvasOrder()}),
+            (std::array{1040, 1045, 5}));
+  hidden.SetActive(true);
+  Node& later = node.AddChild("Later").SetCanvasOrder(3);
+  ui.SetSortingOrder(1060);
+  EXPECT_EQ((std::array{*shown.CanvasOrder(), *hidden.CanvasOrder(), *later.CanvasOrder()}), (std::array{1065, 5, 3}));
+}
+
+TEST_F(ScreenTest, ASecondCloseDuringTheFadeStartsItAgain) {
+  const auto screen = Open("A");
+  int closed = 0;
+  screen->CloseAction = [&] { ++closed; };
+  Wait(0.3f);
+  screen->Close();
+  Wait(0.1f);
+  screen->Close();
+  Wait(0.15f);
+  EXPECT_TRUE(screen->node().ActiveSelf());
+  EXPECT_EQ(closed, 0);
+  Wait(0.1f);
+  EXPECT_FALSE(screen->node().ActiveSelf());
+  EXPECT_EQ(closed, 1);
+}
+
+// Opened again while it fades out, a screen stays: the close that was under way neither hides it nor calls it closed.
+TEST_F(ScreenTest, AScreenOpenedDuringItsCloseStaysOpen) {
+  const auto screen = Open("A");
+  int closed = 0;
+  screen->CloseAction = [&] { ++closed; };
+  Wait(0.3f);
+  screen->Close();
+  Wait(0.1f);
+  screens_.OpenUI("A");
+  Wait(0.5f);
+  EXPECT_TRUE(screen->node().ActiveSelf());
+  EXPECT_FLOAT_EQ(screen->frameCanvasGroup().Alpha(), 1);
+  EXPECT_EQ(closed, 0);
+}
+
 TEST_F(ScreenTest, AFullScreenHidesThoseBelowUntilItIsDestroyed) {
   const auto below = Open("A");
   const auto full = Open("F", UIType::TypeFullScreen);

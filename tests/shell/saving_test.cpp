@@ -108,10 +108,13 @@ TEST_F(Saving, AThoughtVariantIsSavedAsItsBaseLabelEvenWhileItChanges) {
 
 TEST_F(Saving, ALabelThatTheStoryIsChangingIsSavedAsWhatItBecomes) {
   Continue(Chapter2());
+  // Also as a route label, which the restore finds by the id that the label is saved under.
+  GameManager::Instance()->m_way_itemunits = {UnitItemManager::Instance()->FindLabelUnit(204)};
   UnitItemManager::Instance()->RefreshLabelItem(204, 205);
   const LevelData level = ArchiveManager::GetLevelData();
   EXPECT_THAT(level.labelItems, ElementsAre(Field(&LabelData::ID, 202), Field(&LabelData::ID, 205)));
   EXPECT_EQ(level.lineunit.at(0).ItemA, 205);
+  EXPECT_THAT(level.way_itemunits, ElementsAre(205));
 }
 
 TEST_F(Saving, LeavingWithoutACardOrBehindTheGateKeepsTheLevelButSavesTheTimeline) {

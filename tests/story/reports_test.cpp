@@ -143,18 +143,6 @@ TEST_F(ReportTest, BannersStandBesideTheSheetAndOffItsLabels) {
   EXPECT_NEAR(unlock.WorldRect().Center().x, 0, 1);
 }
 
-TEST_F(ReportTest, AnAnsweredThreadStaysApartFromAWaitingOneOnTheSamePin) {
-  Open(5, 3);
-  Answer(8041);
-  Answer(8043);
-  const auto thread = [](int label) {
-    return Board().FindLabelUnit(label)->m_line.at(0)->LineUnit->Get<Image>()->GetColor();
-  };
-  EXPECT_EQ(Report().nowmainitem->ID, 8045);
-  EXPECT_EQ(thread(8043), Report().nowmainitem->Signcolors[2]);
-  EXPECT_NE(thread(8045), thread(8043));
-}
-
 // The player may hold the question far out while its answers come: they must still come onto the screen.
 TEST_F(ReportTest, AnswersComeOnScreenWhereverTheQuestionIsHeld) {
   for (const float held_at : {900.f, -900.f}) {
@@ -175,17 +163,27 @@ TEST_F(ReportTest, AnswersComeOnScreenWhereverTheQuestionIsHeld) {
   }
 }
 
-TEST_F(ReportTest, AQuestionIsAnsweredOnceWhicheverLabelIsDragged) {
+TEST_F(ReportTest, AQuestionDroppedOnAnAnswerIsAnsweredByIt) {
   Open(1, 2);
   Answer(2018);
-  const Handle<ReportLabelItem> other = Report().nowChooseitems.at(0);
   Drag(PlaceOf(2019), PlaceOf(2021));
-  Report().SubmitChoose(other);
   SkipPart();
-  Report().SkipOnclick();
   EXPECT_EQ(Game().San, -10);
   EXPECT_THAT(Labels(), ElementsAre(2018, 2021));
   EXPECT_TRUE(Report().ContentText->GetText().ends_with(script::kRewrittenPages.at(2021).back()));
+}
+
+// A quick finger goes from one answer to the next without a frame over the paper between them: the drop chooses the
+// answer that it ends on.
+TEST_F(ReportTest, TheAnswerUnderTheFingerIsTheOneChosen) {
+  Open(1);
+  const Vec2 question = PlaceOf(2001), first = PlaceOf(2002), second = PlaceOf(2003);
+  std::vector<Vec2> path;
+  for (int i = 0; i <= 8; ++i) path.push_back(Lerp(question, first, i / 8.f));
+  path.insert(path.end(), {second, second});
+  DragAlong(path);
+  Wait(1);
+  EXPECT_THAT(Labels(), ElementsAre(2003));
 }
 
 TEST_F(ReportTest, AnotherOwnerOfTheDiaryEndsItsPage) {

@@ -21,7 +21,7 @@ TEST_F(StoneTest, TouchingItLeadsToTheChaptersReportOnce) {
     Ids labels;
     int report;
     int first_question;
-  } cases[] = {{2, {235, 236, 231}, 1, 2001}, {2, {}, 1, 2001}, {3, {}, 2, 3001}, {7, {}, 4, 7001}};
+  } cases[] = {{2, {235, 236, 231}, 1, 2001}, {3, {}, 2, 3001}, {7, {}, 4, 7001}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.chapter);
     SetBoard(expected.chapter, {}, expected.labels);

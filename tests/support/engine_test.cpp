@@ -57,13 +57,19 @@ void EngineTest::Tap(Vec2 point) {
 }
 
 void EngineTest::Drag(Vec2 from, Vec2 to) {
-  input::QueuePress(screen::ToPixel(from));
-  for (int i = 1; i <= 8; ++i) {
+  std::vector<Vec2> path;
+  for (int i = 0; i <= 8; ++i) path.push_back(Lerp(from, to, i / 8.f));
+  DragAlong(path);
+}
+
+void EngineTest::DragAlong(const std::vector<Vec2>& path) {
+  input::QueuePress(screen::ToPixel(path.front()));
+  for (std::size_t i = 1; i < path.size(); ++i) {
     Step();
-    input::QueueMove(screen::ToPixel(Lerp(from, to, i / 8.f)));
+    input::QueueMove(screen::ToPixel(path[i]));
   }
   Step();
-  input::QueueRelease(screen::ToPixel(to));
+  input::QueueRelease(screen::ToPixel(path.back()));
   Step();
 }
 

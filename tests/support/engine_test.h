@@ -45,6 +45,8 @@ class EngineTest : public testing::Test {
   void Tap(Vec2 point);
   void Tap(const Node& node) { Tap(node.WorldRect().Center()); }
   void Drag(Vec2 from, Vec2 to);
+  // A frame at each point of `path`.
+  void DragAlong(const std::vector<Vec2>& path);
 
   bool Logged(std::string_view fragment) const;
 

@@ -76,12 +76,18 @@ void Player::Open(const std::string& unit) {
 }
 
 void Player::Link(int card, int label) {
-  const std::size_t lines = ReadGameState().lines.size();
+  const auto lines = ReadGameState().lines;
   Await(LabelTarget(label));
   Press(CardTarget(card));
   Press(LabelTarget(label));
-  // Not the pair itself: a thought card may turn the label into another at once.
-  WaitUntil([&] { return ReadGameState().lines.size() != lines; }, "the new line");
+  // Not the pair itself: a thought card may turn the label into another at once. Nor a count of lines, which falls
+  // as other lines leave the board.
+  const auto made = [&] {
+    return std::ranges::any_of(ReadGameState().lines, [&](const auto& line) {
+      return line.first == card && std::ranges::count(lines, line) == 0;
+    });
+  };
+  WaitUntil(made, "the new line");
 }
 
 void Player::Unlink(int card, int label) {

@@ -20,11 +20,14 @@ void TurnHand(Player& player, int card, int label, float degrees, float reach) {
   player.hand.Drag(hand.at, hand.at + place - hand.rect.Center());
 }
 
-// Lets a window's monologue run, and closes the window unless the story has done so.
+// Lets a window's monologue run, and closes the window unless the story has done so; then lets what the closing does
+// to the board happen, since a label that leaves the board as its reason lets go of the selection.
 void ReadAndLeave(Player& player) {
   player.hand.Wait(0.5f);
   player.AwaitQuiet();
-  if (Player::Find("@Windows/*/Close")) player.Press("@Windows/*/Close");
+  if (!Player::Find("@Windows/*/Close")) return;
+  player.Press("@Windows/*/Close");
+  player.AwaitQuiet();
 }
 
 }  // namespace

@@ -133,15 +133,16 @@ std::vector<SeenText> SeeTexts() {
     const Visible& shown = visible[i];
     std::string words = Wording(shown);
     if (words.empty()) continue;
-    const Rect ink = static_cast<const Text*>(shown.graphic)->InkRect();
+    const Text& text = *static_cast<const Text*>(shown.graphic);
+    const Rect ink = text.InkRect();
     const Rect rect = shown.transform.Bounds(ink);
     const Rect unclipped = rect.Intersection(shown.clip);
     const auto hides = [&](const Visible& above) { return Hides(above, unclipped); };
     if (unclipped.Empty() || std::ranges::any_of(visible.subspan(i + 1), hides)) continue;
     const Rect canvas = scenes::Root().LocalRect();
     const bool on_screen = Encloses(canvas, rect, 1) || !Encloses(shown.clip, canvas, 1);
-    texts.push_back(
-        {std::move(words), ToPixels(rect), shown.graphic->node().Path(), Encloses(shown.rect, ink, 4), on_screen});
+    texts.push_back({std::move(words), ToPixels(rect), shown.graphic->node().Path(),
+                     text.overflows || Encloses(shown.rect, ink, 4), on_screen});
   }
   return texts;
 }

@@ -14,7 +14,7 @@ struct SeenText {
   std::string text;
   Rect rect;
   std::string path;
-  // Whether it lies within its own box.
+  // Whether it lies within its own box, or is a text that may run past it.
   bool fits = true;
   // Whether all of it that no mask hides lies on the screen.
   bool on_screen = true;

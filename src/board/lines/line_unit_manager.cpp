@@ -28,10 +28,10 @@ void LineUnitManager::CreatLineUnit(Handle<ItemUnit> itemA, Handle<ItemUnit> ite
 }
 
 void LineUnitManager::DeletLineUnit(Handle<Line> unit) {
+  const auto name = [](const Handle<Node>& end) { return end ? end->name : std::string(); };
+  DebugEX::Log(name(unit->Aitem), name(unit->Bitem));
   for (const Handle<ItemUnit>& end : {unit->itemA, unit->itemB}) {
-    if (!end) continue;
-    DebugEX::Log(end->LinePoint->name);
-    end->RemoveLine(unit);
+    if (end) end->RemoveLine(unit);
   }
   Discard(unit);
 }

@@ -17,12 +17,14 @@ constexpr int kMinuteHandLabel = 309;
 
 TimeClueItem::TimeClueItem() : DialCard(kHandLength, 1) { hand_labels = {kHourHandLabel, kMinuteHandLabel}; }
 
+// Both hands are laid, and then both are linked.
 void TimeClueItem::OnCreat() {
   ClueItem::OnCreat();
-  for (const auto& [id, rest] : {std::pair(kHourHandLabel, kHourHandRest), {kMinuteHandLabel, kMinuteHandRest}}) {
-    const auto hand = UnitItemManager::Instance()->CreateTimeLabelItem(id, node().LocalPosition() + rest, false);
-    LineUnitManager::Instance()->CreatLineUnit(hand, this);
-  }
+  const auto board = UnitItemManager::Instance();
+  const auto hour_hand = board->CreateTimeLabelItem(kHourHandLabel, node().LocalPosition() + kHourHandRest, false);
+  const auto minute_hand =
+      board->CreateTimeLabelItem(kMinuteHandLabel, node().LocalPosition() + kMinuteHandRest, false);
+  for (const auto& hand : {hour_hand, minute_hand}) LineUnitManager::Instance()->CreatLineUnit(hand, this);
 }
 
 void TimeClueItem::OnLineCreate(Handle<ItemUnit> item) {

@@ -47,6 +47,8 @@ void ClueItem::Init(int id, bool /*isthink*/) {
     SetMainText(GameManager::Instance()->ThinkTitle());
   }
   HideIcons();
+  // A kind without an icon has no word either, whatever the card was before.
+  if (Icontext) Icontext->SetText("");
   InitIcon(Type);
 }
 
@@ -75,7 +77,7 @@ void ClueItem::Leave() {
   tween::Kill(canvasGroup.Get());
   tween::Fade(canvasGroup, 0, 0.5f).OnComplete(this, [this] { ReturnToPool(); });
   HideIcons();
-  ShowSign(false);
+  if (SignImg && colors.size() >= 4) SignImg->SetColor(colors[3]);
 
   if (Type == card_type::kSubway) {
     DebugEX::Log("调用这里了");
@@ -131,15 +133,14 @@ void ClueItem::SetClueType(ClueType clueType) {
 
 void ClueItem::HideIcons() {
   for (const Handle<Image>& icon : Iconimgs) icon->node().SetActive(false);
-  if (Icontext) Icontext->SetText("");
 }
 
 void ClueItem::ChangeState(int state) {
   nowstate = state;
   if (!Stateobj) return;
-  tween::Kill(Stateobj.Get());
-  tween::MoveLocalX(Stateobj, kBadgeTuckedX, 0.2f).OnComplete(this, [this] {
-    ShowBadge(nowstate);
+  // Each change runs its own slide; the last one called shows last.
+  tween::MoveLocalX(Stateobj, kBadgeTuckedX, 0.2f).OnComplete(this, [this, state] {
+    ShowBadge(state);
     tween::MoveLocalX(Stateobj, kBadgeRestX, 0.2f);
   });
 }
@@ -207,17 +208,20 @@ void ClueItem::OnLineCreate(Handle<ItemUnit> item) {
   if (label && Type == card_type::kThought) label->OnThinkRefresh(GameManager::Instance()->Think);
 }
 
-void ClueItem::OnLineDestory(Handle<ItemUnit> /*item*/) { CheckTask(); }
+void ClueItem::OnLineDestory(Handle<ItemUnit> /*item*/) {
+  CheckTask();
+  if (m_units.empty()) ChangeState(kUnlinked);
+}
 
 void ClueItem::CheckTask() {
   const TaskCfg* found = TaskManager::Instance()->GetTask(this);
-  DebugEX::Log("当前连接数位null", static_cast<int>(m_units.size()));
+  DebugEX::LogError("当前连接数位null", static_cast<int>(m_units.size()));
   if (m_units.empty()) {
     if (nowstate != kUnlinked) {
       ChangeState(kUnlinked);
-      DebugEX::Log("当前连接数位null");
+      task = nullptr;
+      DebugEX::LogError("当前连接数位null");
     }
-    task = nullptr;
     return;
   }
   if (found && found != task && !GameEvent::Instance()->GetAlreadyContainId(found->Event)) ChangeState(kUpdated);
@@ -265,7 +269,7 @@ void ClueItem::OnNext() {
   trigger = true;
   ChangeNormalState();
   const auto board = UnitItemManager::Instance();
-  board->CanelAllItemUnit();
+  board->ChangeNowItemUnit(nullptr);
   if (cfg->Event.empty()) return;
   if (cfg->Event.front() != 0) {
     for (const int label : cfg->Event) board->GiveLabel(label);

@@ -1,5 +1,7 @@
 #include "board/units/label_item.h"
 
+#include <utility>
+
 #include "board/puzzles/pass_key_manager.h"
 #include "board/registry/unit_item_manager.h"
 #include "board/units/clue_item.h"
@@ -56,8 +58,10 @@ void LabelItem::OnCreat() {
 void LabelItem::Leave() {
   change_.Kill();
   coming_id_.reset();
+  if (const auto board = UnitItemManager::Instance(); board && std::exchange(select, false)) {
+    board->ChangeNowItemUnit(nullptr);
+  }
   ChangeNormalState();
-  select = false;
   ID = 0;
   MainText->SetText("");
   OnRefresh();
@@ -185,7 +189,7 @@ void LabelItem::OnThinkRefresh(int thinkid) {
   DebugEX::Log("刷新思绪", "newid", newid);
   if (newid == ComingID()) return;
   const std::string& title = UnitItemManager::Instance()->labelItemCfgs.at(newid)->Title;
-  MsgManager::Instance()->SendMessage(MSGInfo::REFRESHSIDE, {.arg1 = ID, .arg2 = newid, .msg1 = title});
+  MsgManager::Instance()->SendMessage(MSGInfo::REFRESHSIDE, ID, newid, title, eInfoType::normal);
   RefreshThisId(newid);
 }
 

@@ -22,14 +22,16 @@ Action Owned(Owner owner, Action action) {
   };
 }
 
-void RunGuarded(const Action& action) {
+bool RunGuarded(const Action& action) {
   try {
     if (action) action();
+    return true;
   } catch (const std::exception& error) {
     CountFault(error.what());
   } catch (...) {
     CountFault("unknown exception");
   }
+  return false;
 }
 
 int FaultCount() { return faults; }

@@ -12,8 +12,9 @@ using Action = std::function<void()>;
 // object.
 Action Owned(Owner owner, Action action);
 
-// Runs `action`, if there is one. An exception ends only the action: it is logged and counted as a fault.
-void RunGuarded(const Action& action);
+// Runs `action`, if there is one. An exception ends only the action: it is logged and counted as a fault, and the
+// result is false.
+bool RunGuarded(const Action& action);
 
 // Callbacks ended by an exception since the engine started.
 int FaultCount();

@@ -30,6 +30,8 @@ class Text : public Graphic {
   Text& SetWrap(bool wrap);
   // Lets the text shrink as far as `size` to fit its rectangle; 0 turns that off.
   Text& SetShrinkLimit(float size);
+  // Whether an unwrapped text may run on past its rectangle, as a label with no box of its own does.
+  bool overflows = false;
 
   // The room that the text takes when wrapped at `max_width`, or unwrapped when that is 0.
   Vec2 PreferredSize(float max_width = 0) const;

@@ -13,41 +13,47 @@ namespace {
 constexpr float kFadeStep = 0.1f;
 constexpr int kShortBuffer = 64;
 
-float Apply(AudioSource& source, float volume) {
-  source.SetVolume(std::clamp(volume, 0.f, 1.f));
-  return source.Volume();
-}
-
 }  // namespace
 
 void AudioManager::Created() {
   SingleMono::Created();
-  Instance() == this ? InitCompentConfig() : node().Destroy();
+  if (Instance() != this) node().Destroy();
 }
+
+void AudioManager::Started() { InitCompentConfig(); }
 
 void AudioManager::InitCompentConfig() {
   MusicAudio = node().Find("Music")->Get<AudioSource>();
   EfficAudio = node().Find("Effic")->Get<AudioSource>();
-  MusicMax = Apply(*MusicAudio, prefs::GetFloat(MUSICVOLUMEKEY, 1));
-  EfficMax = Apply(*EfficAudio, prefs::GetFloat(EFFICVOLUEKEY, 1));
+  MusicAudio->SetVolume(prefs::GetFloat(MUSICVOLUMEKEY, 1));
+  EfficAudio->SetVolume(prefs::GetFloat(EFFICVOLUEKEY, 1));
+  MusicMax = MusicAudio->Volume();
+  EfficMax = EfficAudio->Volume();
   node().SurviveSceneChanges();
   audio::OnConfigurationChanged().Add(this, [this](bool device) { OnAudioConfigurationChanged(device); });
   MusicAudio->Play();
 }
 
 void AudioManager::Init() {
-  SetMusicVolume(prefs::GetFloat(MUSICVOLUMEKEY, 0.5f));
-  SetEfficVolume(prefs::GetFloat(EFFICVOLUEKEY, 0.5f));
+  for (const std::string& key : {MUSICVOLUMEKEY, EFFICVOLUEKEY}) {
+    if (!prefs::Has(key)) prefs::SetFloat(key, 0.5f);
+  }
+  SetMusicVolume(prefs::GetFloat(MUSICVOLUMEKEY));
+  SetEfficVolume(prefs::GetFloat(EFFICVOLUEKEY));
 }
 
 void AudioManager::SetMusicVolume(float num) {
-  MusicMax = Apply(*MusicAudio, num);
-  prefs::SetFloat(MUSICVOLUMEKEY, MusicMax);
+  MusicAudio->SetVolume(num);
+  prefs::SetFloat(MUSICVOLUMEKEY, num);
+  prefs::Save();
 }
 
 void AudioManager::SetEfficVolume(float num) {
-  EfficMax = Apply(*EfficAudio, num);
-  prefs::SetFloat(EFFICVOLUEKEY, EfficMax);
+  EfficAudio->SetVolume(num);
+  // A fade ends on the volume that the player chose last.
+  EfficMax = EfficAudio->Volume();
+  prefs::SetFloat(EFFICVOLUEKEY, num);
+  prefs::Save();
 }
 
 void AudioManager::PlayEffic(const std::string& name, float time, bool grad) {
@@ -56,7 +62,7 @@ void AudioManager::PlayEffic(const std::string& name, float time, bool grad) {
   stop_.Stop();
   fade_.Stop();
   EfficAudio->SetVolume(EfficMax);
-  EfficAudio->clip = {PATH + name};
+  if (EfficAudio->clip.path != PATH + name) EfficAudio->clip = {PATH + name};
   EfficAudio->Play();
   if (time != 0) stop_ = StartSequence(AudioPlayFinished(time, [this] { EfficAudio->Stop(); }));
   if (grad) fade_ = StartSequence(Fade(time != 0 ? time : audio::Duration(EfficAudio->clip)));
@@ -64,13 +70,14 @@ void AudioManager::PlayEffic(const std::string& name, float time, bool grad) {
 
 Sequence AudioManager::Fade(float length) {
   EfficAudio->SetVolume(0);
+  // The source keeps its volume within 0 and 1, so the last step up may pass `EfficMax` but never 1.
   while (EfficAudio->Volume() < EfficMax) {
-    Apply(*EfficAudio, std::min(EfficAudio->Volume() + kFadeStep, EfficMax));
+    EfficAudio->SetVolume(EfficAudio->Volume() + kFadeStep);
     co_await Seconds{kFadeStep};
   }
   co_await Seconds{length - 2 * EfficMax};
   while (EfficAudio->Volume() > 0) {
-    Apply(*EfficAudio, EfficAudio->Volume() - kFadeStep);
+    EfficAudio->SetVolume(EfficAudio->Volume() - kFadeStep);
     co_await Seconds{kFadeStep};
   }
   EfficAudio->Stop();

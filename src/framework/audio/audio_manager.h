@@ -20,7 +20,7 @@ class AudioManager : public SingleMono<AudioManager> {
 
   Handle<AudioSource> MusicAudio;
   Handle<AudioSource> EfficAudio;
-  // The volumes as they are set; a fade returns to `EfficMax`.
+  // The volumes taken at the start, and the effects' volume as the player set it last, to which a fade returns.
   float MusicMax = 1;
   float EfficMax = 1;
   std::map<int, std::string> PageMusicConfig;
@@ -44,6 +44,7 @@ class AudioManager : public SingleMono<AudioManager> {
 
  private:
   void Created() override;
+  void Started() override;
   Sequence Fade(float length);
 
   RunningSequence stop_;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "framework/utils/enum_name.h"
 #include "framework/utils/type_name.h"
 
 namespace dravok {
 
 // The game's way of logging: any number of values, joined into one line. Each follows " >>>"; a list of texts,
-// integers or decimals is written element by element with its indexes, and a list of anything else as one value.
+// integers or decimals is written element by element with its indexes, and a list of anything else as one value. An
+// enumeration is written by its name.
 class DebugEX {
  public:
   static void Log(const auto&... values) { LogInfo(GetLog(values...)); }
@@ -46,7 +48,7 @@ class DebugEX {
   static void Append(std::string& line, const T& value) {
     line += " >>>";
     if constexpr (std::is_enum_v<T>) {
-      line += fmt::format("{}", static_cast<int>(value));
+      line += EnumName(value);
     } else if constexpr (std::is_same_v<T, bool>) {
       line += value ? "True" : "False";
     } else if constexpr (!std::is_null_pointer_v<T>) {

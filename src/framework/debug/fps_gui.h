@@ -15,11 +15,13 @@ class FPSGUI : public Component {
   void Created() override;
   void Tick() override;
 
-  // Doubles, so that a long session does not lose the length of a frame to rounding.
-  double currentTime = 0;
-  double lateTime = 0;
-  int framesNum = 0;
-  double fpsTime = 0;
+  // Seconds since the label started, and at the last measure.
+  float currentTime = 0;
+  float lateTime = 0;
+  // Frames since the last measure.
+  float framesNum = 0;
+  // Frames a second, as last measured.
+  float fpsTime = 0;
 };
 
 }  // namespace dravok

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/action.h"
 #include "engine/core/log.h"
 
 namespace dravok {
@@ -16,7 +17,7 @@ MsgManager::Handlers& MsgManager::ToChange(Name msgType) {
   std::shared_ptr<Handlers>& list = m_table[std::string(msgType)];
   if (!list) {
     list = std::make_shared<Handlers>();
-  } else if (m_invoking.contains(list.get())) {
+  } else if (m_invoking.contains(list)) {
     list = std::make_shared<Handlers>(*list);
   }
   return *list;
@@ -24,7 +25,6 @@ MsgManager::Handlers& MsgManager::ToChange(Name msgType) {
 
 void MsgManager::AddObserver(Name msgType, const MsgHandler& handler) {
   Handlers& handlers = ToChange(msgType);
-  std::erase_if(handlers, [](const MsgHandler& old) { return !old.Alive(); });
   if (std::ranges::find(handlers, handler) == handlers.end()) handlers.push_back(handler);
 }
 
@@ -45,24 +45,19 @@ void MsgManager::RemoveObserver(Name msgType, const MsgHandler& handler) {
 
 void MsgManager::SendMessage(Name msgType, std::unique_ptr<MsgData> msg) {
   if (msgType.empty()) return LogError("A notification name is required");
-  if (!msg) msg = MsgData::Obtain();
-  if (const auto found = m_table.find(msgType); found != m_table.end()) {
-    // Held, so that the list outlives a copy that replaces it in the table.
-    const std::shared_ptr<const Handlers> invoking = found->second;
-    m_invoking.insert(invoking.get());
-    for (std::size_t i = 0; i < invoking->size(); ++i) {
-      const MsgHandler handler = (*invoking)[i];
-      RunGuarded([&] { handler(*msg); });
-    }
-    m_invoking.erase(invoking.get());
+  const auto found = m_table.find(msgType);
+  if (found == m_table.end()) return;
+  // Held, so that the list outlives a copy that replaces it in the table.
+  const std::shared_ptr<const Handlers> invoking = found->second;
+  m_invoking.insert(invoking);
+  const MsgData absent;
+  const MsgData& payload = msg ? *msg : absent;
+  for (std::size_t i = 0; i < invoking->size(); ++i) {
+    const MsgHandler handler = (*invoking)[i];
+    if (!RunGuarded([&] { handler(payload); })) return;
   }
-  MsgData::Release(std::move(msg));
-}
-
-void MsgManager::SendMessage(Name msgType, MsgData fields) {
-  std::unique_ptr<MsgData> msg = MsgData::Obtain();
-  *msg = std::move(fields);
-  SendMessage(msgType, std::move(msg));
+  m_invoking.erase(invoking);
+  if (msg) MsgData::Release(std::move(msg));
 }
 
 }  // namespace dravok

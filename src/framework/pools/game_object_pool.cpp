@@ -15,18 +15,17 @@ void GameObjectPool::HangUnder(Node& root) { node = root.AddChild(name_); }
 Handle<Node> GameObjectPool::Spawn(const std::string& path) {
   if (pool.try_emplace(path, ObjPoolData{.max = limit}).second) DebugEX::Log("对象池创建新的");
   std::vector<Handle<Node>>& parked = pool.at(path).Objs;
-  std::erase_if(parked, [](const Handle<Node>& old) { return !old || old->Doomed(); });
-
   Handle<Node> obj;
-  if (parked.empty()) {
-    obj = ResourceManager::AllocObjectSync(path);
-    if (!obj) throw std::runtime_error("cannot spawn " + path);
-    obj->Add<PoolData>().key = path;
-  } else {
+  if (!parked.empty()) {
     obj = parked.back();
     parked.pop_back();
   }
-  obj->Get<PoolData>()->isPooled = false;
+  // One that went with its host, or is going, is dropped; the one under it waits for the next spawn.
+  if (!obj || obj->Doomed()) {
+    obj = ResourceManager::AllocObjectSync(path);
+    if (!obj) throw std::runtime_error("cannot spawn " + path);
+    obj->Add<PoolData>().key = path;
+  }
   if (IPoolable* poolable = obj->Implementing<IPoolable>()) poolable->OnSpawn();
   obj->SetParent(nullptr);
   return obj->SetActive(true);
@@ -39,7 +38,6 @@ void GameObjectPool::Spawn(const std::string& path, int num) {
 bool GameObjectPool::Recycle(Handle<Node> obj) {
   if (!obj || obj->Doomed()) return false;
   const Handle<PoolData> tag = obj->Get<PoolData>();
-  if (tag && tag->isPooled) return false;
 
   const auto entry = tag ? pool.find(tag->key) : pool.end();
   if (entry == pool.end() || std::ssize(entry->second.Objs) >= entry->second.max) {
@@ -48,7 +46,6 @@ bool GameObjectPool::Recycle(Handle<Node> obj) {
     obj->Destroy();
     return false;
   }
-  tag->isPooled = true;
   GameObjectUtils::ResetParent(obj->SetActive(false), node);
   EndTimedWork(*obj);
   if (IPoolable* poolable = obj->Implementing<IPoolable>()) poolable->OnRecycle();

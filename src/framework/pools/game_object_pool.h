@@ -37,7 +37,7 @@ class GameObjectPool {
   void Spawn(const Asset& obj, int num) { Spawn(obj.path, num); }
 
   // Parks the node, or destroys it and returns false when there is no room for it. Either way its tweens and delayed
-  // calls end. Handing back a parked node does nothing.
+  // calls end.
   bool Recycle(Handle<Node> obj);
 
   void SetPoolLimit(const std::string& name, int count) { pool[name].max = count; }

@@ -11,7 +11,9 @@ Sequence PoolManager::Init(Handle<Component> host) {
   Node& root = *ResourceManager::AllocObjectSync(InitPoolAB_NAME, host->node());
   pooldata = root.Get<InitPool>();
   for (GameObjectPool* pool : objpool) pool->HangUnder(root);
+  if (alinit) co_return;
   InitData();
+  alinit = true;
 }
 
 void PoolManager::InitData() {

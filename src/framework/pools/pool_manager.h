@@ -35,6 +35,9 @@ class PoolManager : public Manager<PoolManager> {
  public:
   static inline const std::string InitPoolAB_NAME = "System/PoolRoot";
 
+  // The pools have been filled in advance, if the host asked for that: once a process.
+  bool alinit = false;
+
   ClassPool<MapLineData> MapLineDataAction{10};
   ClassPool<PassKeyData> PassKeyDataAction{10};
 

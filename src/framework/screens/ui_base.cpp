@@ -14,9 +14,10 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 
-void ShiftCanvases(Node& node, int by) {
-  if (node.CanvasOrder()) node.SetCanvasOrder(*node.CanvasOrder() + by);
-  for (const Handle<Node>& child : node.Children()) ShiftCanvases(*child, by);
+void CollectCanvases(Node& node, std::vector<Handle<Node>>& canvases) {
+  if (!node.ActiveInHierarchy()) return;
+  if (node.CanvasOrder()) canvases.push_back(node);
+  for (const Handle<Node>& child : node.Children()) CollectCanvases(*child, canvases);
 }
 
 Sequence Count(Handle<Text> text, float value, int target) {
@@ -40,7 +41,15 @@ void UIBase::Created() {
 CanvasGroup& UIBase::frameCanvasGroup() const { return GameObjectUtils::GetOrAddComponent<CanvasGroup>(*Frame()); }
 
 void UIBase::SetSortingOrder(int value) {
-  ShiftCanvases(node(), value - SortingOrder());
+  if (!isAwaked) {
+    if (!node().CanvasOrder()) node().SetCanvasOrder(0);
+    CollectCanvases(node(), m_childCanvas);
+    isAwaked = true;
+  }
+  const int old = SortingOrder();
+  for (const Handle<Node>& canvas : m_childCanvas) {
+    if (canvas && canvas->CanvasOrder()) canvas->SetCanvasOrder(value + *canvas->CanvasOrder() - old);
+  }
   node().SetCanvasOrder(value);
 }
 
@@ -53,7 +62,7 @@ void UIBase::OnOpen() {
 }
 
 void UIBase::Close() {
-  if (closing_) return;
+  closing_.Kill();
   CloseCoroutine();
   CanvasGroup& group = frameCanvasGroup();
   group.SetAlpha(1);

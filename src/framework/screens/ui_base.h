@@ -2,6 +2,7 @@
 
 #include <any>
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/widgets/button.h"
@@ -42,13 +43,13 @@ class UIBase : public Component {
   CanvasGroup& frameCanvasGroup() const;
   void SetParams(std::any params) { openParams = std::move(params); }
   int SortingOrder() const { return node().CanvasOrder().value_or(0); }
-  // Canvases within the screen keep their distance to it.
+  // The canvases that were shown within the screen when it was first ordered keep their distance to it.
   void SetSortingOrder(int value);
 
   // Fades the frame in; it does not show the node.
   virtual void OnOpen();
   virtual void OnOpen(const std::any& /*arg*/) {}
-  // Fades the frame out, then runs `OnClose` and hides the node.
+  // Fades the frame out, then runs `OnClose` and hides the node. A second close starts the fade again.
   virtual void Close();
   virtual void Destroy();
   virtual void OnCreat() {}
@@ -65,6 +66,9 @@ class UIBase : public Component {
   std::any openParams;
 
  private:
+  // Taken at the first ordering.
+  std::vector<Handle<Node>> m_childCanvas;
+  bool isAwaked = false;
   Tween closing_;
 };
 

@@ -70,13 +70,14 @@ Handle<UIBase> UIManager::OpenUI(const std::string& UIName) {
     if (!ui) return nullptr;
     ui->OnCreat();
   }
-  ui->node().SetActive(true);
   ui->OnOpen();
   UIStack& stack = StackOf(*ui);
-  std::erase(stack.m_UIList, ui->ID);
+  const auto place = std::ranges::find(stack.m_UIList, ui->ID);
+  const int from = static_cast<int>(place - stack.m_UIList.begin());
+  if (place != stack.m_UIList.end()) stack.m_UIList.erase(place);
   stack.m_UIList.push_back(ui->ID);
   m_idToInst[ui->ID] = ui;
-  Reorder(stack);
+  Reorder(stack, from);
   return ui;
 }
 
@@ -103,13 +104,14 @@ Handle<UIBase> UIManager::CreateUIGO(const std::string& UIName) {
   return m_typeToInst[UIName] = ui;
 }
 
-void UIManager::Reorder(UIStack& stack) {
+void UIManager::Reorder(UIStack& stack, int from) {
   std::vector<Handle<UIBase>> screens;
   float depth = stack.m_baseZDeep;
   for (int place = 0; place < std::ssize(stack.m_UIList); ++place) {
-    const Handle<UIBase> ui = m_idToInst[stack.m_UIList[place]];
-    if (!ui) continue;
-    ui->SetSortingOrder(stack.m_baseOrder + MAX_CANVAS_SORTING_ORDER * place);
+    const auto registered = m_idToInst.find(stack.m_UIList[place]);
+    if (registered == m_idToInst.end() || !registered->second) continue;
+    const Handle<UIBase> ui = registered->second;
+    if (place >= from) ui->SetSortingOrder(stack.m_baseOrder + MAX_CANVAS_SORTING_ORDER * place);
     ui->node().SetLocalPosition(Vec3(Vec2(ui->node().LocalPosition()), depth));
     depth -= ui->zDeep;
     screens.insert(screens.begin(), ui);
@@ -142,18 +144,20 @@ void UIManager::DestroyUI(const std::string& UIName) {
 }
 
 void UIManager::DestroyUI(UIBase& ui) {
+  const std::vector<unsigned>& list = StackOf(ui).m_UIList;
+  const int from = static_cast<int>(std::ranges::find(list, ui.ID) - list.begin());
   Unregister(ui);
   const Handle<Node> node = ui.node();
-  if (const Handle<Node> backdrop = node->Find("modelBG")) {
+  if (IsModal(ui)) {
     CanvasGroup& frame = ui.frameCanvasGroup();
     frame.SetAlpha(1);
     frame.interactable = false;
     tween::Fade(frame, 0, 0.2f).OnComplete(node, [node] { node->Destroy(); });
-    tween::Fade(backdrop->Get<UIModelBG>()->image, 0, 0.1f);
+    if (const Handle<Node> backdrop = node->Find("modelBG")) tween::Fade(backdrop->Get<UIModelBG>()->image, 0, 0.1f);
   } else {
     node->Destroy();
   }
-  Reorder(StackOf(ui));
+  Reorder(StackOf(ui), from);
   ui.OnUIDestroy();
 }
 

@@ -93,7 +93,8 @@ class UIManager : public Manager<UIManager> {
  private:
   Handle<UIBase> CreateUIGO(const std::string& UIName);
   UIStack& StackOf(const UIBase& ui) { return m_listUIStack.at(static_cast<int>(ui.UIStack)); }
-  void Reorder(UIStack& stack);
+  // Gives the screens from place `from` up their orders, and every screen its depth and whether it shows.
+  void Reorder(UIStack& stack, int from);
   // Returns the name under which the screen was registered.
   std::string Unregister(const UIBase& ui);
   void Preload(const std::string& UIName, Action action);

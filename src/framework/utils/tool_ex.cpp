@@ -24,9 +24,7 @@ std::string RoundedDown(float value) { return std::to_string(static_cast<int>(st
 
 }  // namespace
 
-float PointToAngle(Vec2 p1, Vec2 p2) {
-  return std::clamp(std::atan2(p2.y - p1.y, p2.x - p1.x) * 180 / 3.1415927f, -180.f, 180.f);
-}
+float PointToAngle(Vec2 p1, Vec2 p2) { return std::atan2(p2.y - p1.y, p2.x - p1.x) * 180 / 3.1415927f; }
 
 float ConvertTo360(float angle) {
   Require(angle >= -180 && angle <= 180, "Angle must be between -180 and 180 degrees.");

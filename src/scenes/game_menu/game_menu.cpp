@@ -63,8 +63,6 @@ SetUI& BuildSettings(Node& parent) {
   AddVolume(AddRow(panel, "Music", "音乐", 160), settings.Musicslider, settings.MusicsliderText);
   AddVolume(AddRow(panel, "Effects", "音效", 280), settings.Effectslider, settings.EffectsliderText);
   AddSizes(AddRow(panel, "Sizes", "卡片大小", 408));
-  AddText(panel, "Note", At(anchor::kBottomLeft, {kInset, theme::kMargin}, {560, 84}), theme::kCaption,
-          "下次从最近的存档点继续。", anchor::kLeft);
   settings.BackMainMenuBtn = AddButton(
       panel, "BackToMenu", At(anchor::kBottomRight, {-kInset, theme::kMargin}, {300, 84}), "返回主菜单", Look::kDanger);
   return settings;

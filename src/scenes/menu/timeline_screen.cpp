@@ -178,8 +178,6 @@ TimeLineUI& BuildTimelineScreen(Node& screen) {
   timeline.EventText = AddText(page, "Events", At(anchor::kTopRight, {-330, -36}, {280, 60}), theme::kStrong);
   timeline.EndText =
       AddText(page, "Endings", At(anchor::kTopRight, {-40, -36}, {280, 60}), theme::kStrong.In(theme::kFound));
-  AddText(page, "Help", At(anchor::kBottomRight, {-56, 56}, {1000, 56}), theme::kCaption,
-          "左右拖动查看全图　·　点击亮起的节点，回到那一章", anchor::kRight);
   return timeline;
 }
 

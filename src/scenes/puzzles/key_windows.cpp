@@ -18,6 +18,7 @@ constexpr float kSlotStep = 140;
 PassItemDrag& AddTile(ItemsLayout& row, int number) {
   Image& face = AddShape(row.node(), "Tile" + std::to_string(number), At({0, 0}, {112, 136}), theme::kPaper, 10);
   face.touch_margin = {14, 30};
+  face.catches_pointer = true;
   face.node().tag = PassItemDrag::kTag;
   auto& tile = face.node().Add<PassItemDrag>();
   tile.DragImg = face;

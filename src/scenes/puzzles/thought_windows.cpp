@@ -3,6 +3,7 @@
 #include "scenes/board/window_frame.h"
 #include "scenes/kit/kit.h"
 #include "scenes/puzzles/puzzles.h"
+#include "shell/state/game_manager.h"
 #include "story/script/guide.h"
 
 namespace dravok {
@@ -19,7 +20,8 @@ ItemUIBase& BuildThoughtWindow(Node& layer) {
     AddShape(frame, "Ripple", At(middle, {across, across}), theme::kAccent.WithAlpha(0.9f - across / 620), across)
         .SetOutline(2);
   }
-  window.ChangeThinkBtn = AddButton(frame, "Thought", At(middle, {360, 360}), "");
+  // The state that every game starts in, until the button sets another.
+  window.ChangeThinkBtn = AddButton(frame, "Thought", At(middle, {360, 360}), GameManager::Instance()->thinks.front());
   Node& disc = window.ChangeThinkBtn->node();
   disc.Get<Image>()->SetCornerRadius(180).SetBorder(4, theme::kAccent).SetColor(theme::kInk);
   window.ChangeThinkBtn->press_cover.As<Image>()->SetCornerRadius(180);

@@ -89,7 +89,7 @@ void BuildSpareCardsScene(Node& root) {
   GameBase& host = BuildStorylessGame(root);
   const auto advance = [percentage = 0]() mutable {
     percentage = percentage % 100 + 25;
-    MsgManager::Instance()->SendMessage(MSGInfo::EVENTPROGRESS, {.arg1 = percentage});
+    MsgManager::Instance()->SendMessage(MSGInfo::EVENTPROGRESS, percentage, eInfoType::normal);
   };
   AddOffers(*root.Find("Hud"), {{"推进调查", [shared = std::make_shared<Action>(advance)] { (*shared)(); }}});
   CallAfter(host, 0.5f, Deal);

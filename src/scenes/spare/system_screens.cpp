@@ -26,6 +26,14 @@ Node& BuildPanelScreen(UIBase& screen, UIStackIndex layer, const Spot& spot, con
   return panel;
 }
 
+// The frame rate stands in the screen's top left corner, so the heading steps down out of its way.
+void LeaveTheCornerToTheFrameRate(Node& root) {
+  for (const char* part : {"Stripe", "Title", "Help"}) {
+    Node& heading = *root.Find(fmt::format("Shade/{}", part));
+    heading.SetLocalPosition(heading.LocalPosition() - Vec3(0, 100, 0));
+  }
+}
+
 void BuildFileScreen(Node& node) {
   auto& screen = node.Add<FileUI>();
   screen.UIType = UIType::TypeModel;
@@ -33,9 +41,8 @@ void BuildFileScreen(Node& node) {
 }
 
 void BuildRateScreen(Node& node) {
-  Node& panel =
-      BuildPanelScreen(node.Add<FPSUI>(), UIStackIndex::StackTop, At({560, 100}, {520, 260}), script::kRateScreen);
-  resources::Instantiate("System/FPSGUI", AddBox(panel, "Rate", Whole({20, 150, 0, 0})));
+  BuildPanelScreen(node.Add<FPSUI>(), UIStackIndex::StackTop, At({560, 100}, {520, 260}), script::kRateScreen);
+  resources::Instantiate("System/FPSGUI", *node.Find("Frame"));
 }
 
 void BuildDebugScreen(Node& node) {
@@ -46,6 +53,7 @@ void BuildDebugScreen(Node& node) {
 
 void BuildLayersScene(Node& root) {
   AddTitledBackdrop(root, script::kLayers.title, script::kLayers.help);
+  LeaveTheCornerToTheFrameRate(root);
   AddOffers(root, {{"档案", [] { UIManager::OpenUI<FileUI>(); }},
                    {"帧率", [] { UIManager::OpenUI<FPSUI>(); }},
                    {"提示", [] { UIManager::ShowTip(script::kToast); }},
@@ -76,7 +84,8 @@ void BuildWeatherScene(Node& root) {
 void BuildFrameRateScene(Node& root) {
   AddTitledBackdrop(root, script::kFrameRate.title, script::kFrameRate.help);
   const auto weather = resources::Instantiate("Effect/EffectCamera", root)->Get<EffectCamera>();
-  resources::Instantiate("System/FPSGUI", AddPanel(root, "Rate", At({0, 0}, {460, 96})).node());
+  LeaveTheCornerToTheFrameRate(root);
+  resources::Instantiate("System/FPSGUI", root);
   AddOffers(root, {{"加上雨", [weather] { weather->Open(SceneEffect::Rain); }},
                    {"静止", [weather] { weather->Open(SceneEffect::Close); }}});
 }

@@ -2,6 +2,7 @@
 
 #include "scenes/board/unit_bodies.h"
 #include "scenes/kit/kit.h"
+#include "story/script/stone.h"
 #include "story/stone/stone_clue_item.h"
 
 namespace dravok {
@@ -22,7 +23,9 @@ void BuildStoneCard(Node& root) {
   card.SelectImg = AddPicture(face, "Stone", At({0, 24}, {168, 168}), "Pictures/stone");
   card.colors = {kWhite, kWhite};
   card.MainText = AddText(face, "Title", At(anchor::kBottom, {0, 10}, {168, 44}), theme::kTitle.Sized(28));
-  card.whiteStoneText = AddText(face, "Caption", At({0, 18}, {120, 44}), theme::kTitle.Sized(24).In(theme::kInk));
+  // Until a report names it otherwise, which the stone keeps from then on.
+  card.whiteStoneText = AddText(face, "Caption", At({0, 18}, {120, 44}), theme::kTitle.Sized(24).In(theme::kInk),
+                                script::kWhiteStoneCaption);
   card.whiteStoneText->SetAlpha(0);
   card.whiteStoneText->node().SetActive(false);
 }

@@ -42,11 +42,15 @@ void BuildButtonLight(Node& node) {
   glow.catches_pointer = false;
 }
 
+// The label stands in the screen's top left corner, whatever holds it, and runs on past its box on one line.
 void BuildFrameRateLabel(Node& node) {
   constexpr int kAboveToasts = 7000;
   node.Stretch().SetCanvasOrder(kAboveToasts);
-  const Spot corner = At(anchor::kTopLeft, {20, -20}, {440, 60});
-  node.Add<FPSGUI>().label = AddText(node, "Label", corner, theme::kBody, "", anchor::kTopLeft).SetWrap(false);
+  const Spot corner = At(anchor::kTopLeft, {20, -20}, {100, 100});
+  Text& label = AddText(node, "Label", corner, theme::kBody, "", anchor::kTopLeft).SetWrap(false);
+  label.overflows = true;
+  label.catches_pointer = false;
+  node.Add<FPSGUI>().label = label;
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ void PopWindowUI::OnClose() {
 }
 
 void PopWindowUI::Recycle() {
-  tween::Kill(canvasGroup.Get());
   canvasGroup->SetAlpha(0);
   Unbind();
   node().SetActive(false);

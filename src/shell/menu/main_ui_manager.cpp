@@ -14,7 +14,7 @@ constexpr float kFadeSeconds = 0.5f;
 }  // namespace
 
 void MainUIManager::ChangeUI(ItemUIType ui) {
-  DebugEX::Log("切换UI", static_cast<int>(ui));
+  DebugEX::Log("切换UI", ui);
   if (ui == ItemUIType::StartGame) {
     CurrentUI = StartGameCanvas;
     timelineUI->Recycle();

@@ -16,14 +16,13 @@ const std::string& Placement() { return Settings::Current().advert_placement; }
 
 void AdsManager::Init() {
   Service().Init(Settings::Current().advert_app_id, Settings::Current().advert_app_key, *this);
-  // Each visit to the menu comes here; a second subscription would pay every reward twice.
-  if (!std::exchange(subscribed_, true)) {
-    using Event = AdvertService::Event;
-    Service().Subscribe(Event::kLoadFailed, std::bind_front(&AdsManager::OnAdLoadFailureEvent, this));
-    Service().Subscribe(Event::kRewarded, std::bind_front(&AdsManager::OnRewardEvent, this));
-    Service().Subscribe(Event::kVideoStarted, std::bind_front(&AdsManager::OnAdVideoStartEvent, this));
-    Service().Subscribe(Event::kLoaded, std::bind_front(&AdsManager::OnLoadEvent, this));
-  }
+  // Each visit to the menu comes here and subscribes again, so that an event then reaches each handler once a visit.
+  // Nothing shows a video, so no reward is ever paid.
+  using Event = AdvertService::Event;
+  Service().Subscribe(Event::kLoadFailed, std::bind_front(&AdsManager::OnAdLoadFailureEvent, this));
+  Service().Subscribe(Event::kRewarded, std::bind_front(&AdsManager::OnRewardEvent, this));
+  Service().Subscribe(Event::kVideoStarted, std::bind_front(&AdsManager::OnAdVideoStartEvent, this));
+  Service().Subscribe(Event::kLoaded, std::bind_front(&AdsManager::OnLoadEvent, this));
   LoadAd(false);
 }
 

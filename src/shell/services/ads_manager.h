@@ -28,9 +28,6 @@ class AdsManager : public Manager<AdsManager>, public AdvertService::InitListene
   void OnAdVideoStartEvent(AdvertService& sender, const AdvertEvent& args);
   void OnRewardEvent(AdvertService& sender, const AdvertEvent& args);
   void OnLoadEvent(AdvertService& sender, const AdvertEvent& args);
-
- private:
-  bool subscribed_ = false;
 };
 
 }  // namespace dravok

@@ -13,7 +13,7 @@ Sequence ArchiveTool::GetSaveData(std::function<void(bool, const std::string&)> 
   return Fetch(archivefile, {}, [ac](const WebRequest& request) {
     if (request.ConnectionFailed()) DebugEX::Log("读取到的本地资源是   资源读取失败", request.Error());
     DebugEX::Log("读取到的本地资源是", archivefile, request.Body());
-    if (ac) ac(!request.Body().empty(), request.Body());
+    ac(!request.Body().empty(), request.Body());
   });
 }
 

@@ -31,7 +31,8 @@ class ArchiveTool : public Singleton<ArchiveTool>, public StoreCipher {
     return LoadNamed(TypeName(typeid(T)));
   }
 
-  // Calls back with whether a text came, and the text. Beware: it asks the web for `archivefile`, which is no address.
+  // Calls back `ac`, which must be given, with whether a text came and the text. Beware: it asks the web for
+  // `archivefile`, which is no address.
   static Sequence GetSaveData(std::function<void(bool, const std::string&)> ac);
 
   static void DeletFile(const std::filesystem::path& path);

@@ -27,7 +27,10 @@ std::optional<std::string> GameDataManager::LoadByString(const std::string& name
 }
 
 void GameDataManager::Delete(const std::string& name) {
-  if (std::filesystem::remove(FileOf(name))) LogInfo("成功删除存档" + name);
+  const Path file = FileOf(name);
+  if (!XmlSaver::HasFile(file)) return;
+  LogInfo("成功删除存档" + name);
+  std::filesystem::remove(file);
 }
 
 Sequence GameDataManager::DownLoadFile(std::string url, Path localPath) {

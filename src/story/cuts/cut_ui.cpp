@@ -63,8 +63,8 @@ void CutUI::NextBtnEvent() {
 
 void CutUI::MidEndEvent(int id) {
   MidText->SetText("");
-  Recycle();
   if (const auto found = Interludes().find(id); found != Interludes().end()) events::Run(found->second.end, id);
+  Recycle();
 }
 
 void CutUI::MideTake(const std::string& /*takes*/) { NextBtn->node().SetActive(true); }

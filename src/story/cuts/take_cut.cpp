@@ -83,7 +83,8 @@ void TakeCut::DoMyTake(const std::string& content) {
 
 void TakeCut::Speak(const std::string& line, const Side& speaker, const Side& listener) {
   const std::vector<std::string> parts = Split(line, kPartSeparator);
-  TakeLength = static_cast<int>(parts.size());
+  // A line of one part leaves the count as the line before left it.
+  if (parts.size() > 1) TakeLength = static_cast<int>(parts.size());
   Light(speaker, colors[0]);
   Light(listener, colors[1]);
   texttool->Init(speaker.text, false);

@@ -11,7 +11,7 @@ namespace {
 
 void OpenRoleUnlock() { UnitUIManager::Instance()->OpenRoleUnlcokUI(1, {}, {}); }
 
-void ReportProgress() { MsgManager::Instance()->SendMessage(MSGInfo::EVENTPROGRESS, {.arg1 = 10}); }
+void ReportProgress() { MsgManager::Instance()->SendMessage(MSGInfo::EVENTPROGRESS, 10, eInfoType::normal); }
 
 void TieLabelsToStone() {
   LineUnitManager::Instance()->GatherToItem(UnitItemManager::Instance()->LabelItemsDic, StoneClueItem::OnBoard());

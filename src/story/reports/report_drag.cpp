@@ -15,7 +15,8 @@ Handle<ReportLabelItem> LabelAt(Vec2 point) {
   return hit && hit->tag == "Item" ? hit->Parent()->Get<ReportLabelItem>() : nullptr;
 }
 
-// A report has no reset button, so a label that left the screen could never be answered.
+// A report has no reset button, so a label that left the screen could never be answered. A push can carry one off, and
+// so can a drag, since a mouse goes on dragging beyond the window's edge.
 Vec2 OnScreen(const LabelItem& label, Vec2 place) {
   const Vec2 reach = (screen::CanvasSize() - label.BackRect->WorldRect().Size()) * 0.5f;
   return {std::clamp(place.x, -reach.x, reach.x), std::clamp(place.y, -reach.y, reach.y)};
@@ -28,7 +29,7 @@ void ReportDrag::Started() { m_item = node().Get<ReportLabelItem>(); }
 void ReportDrag::DragBegan(const PointerEvent& event) {
   ModifyNodeImageRaycast(false);
   node().BringToFront();
-  offset = Vec2(node().WorldPosition()) - event.press_position;
+  offset = Vec2(node().WorldPosition()) - event.position;
 }
 
 void ReportDrag::Dragged(const PointerEvent& event) {
@@ -45,7 +46,7 @@ void ReportDrag::DragEnded(const PointerEvent& /*event*/) {
   const Handle<ReportLabelItem> target = currentItem;
   Recycle();
   UpdateLineFrame();
-  if (!target || !target->m_ui) return;
+  if (!target) return;
   if (target->IsMain == m_item->IsMain) {
     Bounce(target);
   } else {

@@ -22,9 +22,6 @@ void ReportLabelItem::SetSelectColor(bool open) { SignImg->SetColor(Signcolors[o
 void ReportLabelItem::OpenLock() {
   islock = true;
   SetSelectColor(true);
-  // Later questions of a page may hang on the same pin, which then waits again: the thread still tells this one's
-  // answer from theirs.
-  for (const Handle<Line>& line : m_line) line->ChangeColor(Signcolors[2]);
 }
 
 void ReportLabelItem::WrapTitle(float width) {

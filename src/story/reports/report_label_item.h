@@ -33,7 +33,7 @@ class ReportLabelItem : public LabelItem {
   void isMain(Handle<Image> sign);
   void SetUI(Handle<WhiteReportItemUI> ui) { m_ui = ui; }
   void SetSelectColor(bool open);
-  // The question is answered: its pin and its thread take the answered colour.
+  // The question is answered: its pin takes the answered colour.
   void OpenLock();
   // Breaks the title into two rows about as long, none wider than `width` of the label's own units; 0 for one row.
   void WrapTitle(float width);

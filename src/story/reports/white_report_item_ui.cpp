@@ -64,7 +64,6 @@ void WhiteReportItemUI::DoTake() {
 
 void WhiteReportItemUI::SkipOnclick() {
   SkipBtn->node().SetActive(false);
-  if (!texttool->Typing()) return;
   texttool->OnFinshTyping(true);
   ContentText->SetText(std::accumulate(nowrep.begin(), nowrep.begin() + partindex + 1, std::string()));
 }
@@ -84,9 +83,8 @@ void WhiteReportItemUI::CreateSign(int index, Vec2 signpos, const std::vector<in
   const float sense = dir == ChooseDir::Right ? 1 : -1;
   const Handle<ReportSignItem> sign = signs.at(index);
   sign->node().SetActive(true).SetLocalPosition(signpos);
-  // It may have served an earlier question of this page, or an earlier report.
+  // It may have served an earlier question, and so been recycled: it must take its new line.
   sign->OnCreat();
-  sign->ChangeNormalState();
 
   nowmainitem = CreateLabel(labelid.front(), labelborn);
   nowmainitem->OpenSign(false);
@@ -126,7 +124,6 @@ Handle<ReportLabelItem> WhiteReportItemUI::CreateLabel(int id, Vec2 position) {
 }
 
 void WhiteReportItemUI::SubmitChoose(Handle<ReportLabelItem> answer) {
-  if (std::ranges::find(nowChooseitems, answer) == nowChooseitems.end()) return;
   ApplyReportAnswer(answer->ID);
   if (const auto rewrite = script::kRewrittenPages.find(answer->ID); rewrite != script::kRewrittenPages.end()) {
     nowrep = reportitemdic.at(ID).at(page) = rewrite->second;

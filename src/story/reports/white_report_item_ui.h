@@ -57,7 +57,7 @@ class WhiteReportItemUI : public WhiteItemUIBase {
   void InitData(int id) override;
   void OnRecycle() override;
   void SkipOnclick();
-  // Does nothing unless `answer` belongs to the open question.
+  // Answers the open question with `answer`.
   void SubmitChoose(Handle<ReportLabelItem> answer);
   void NextClick();
 

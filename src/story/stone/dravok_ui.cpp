@@ -21,10 +21,9 @@ constexpr int kAfterChapter7 = 702;
 
 void WhitenStone() { StoneClueItem::OnBoard()->OnDrak(nullptr); }
 
-// Each label that arrives turns the stone white. Without a label it must turn by itself, or the chapter never ends.
+// Each label that arrives turns the stone white.
 void FeedLabelsToStone() {
   UnitItemManager& board = *UnitItemManager::Instance();
-  if (board.LabelItemsDic.empty()) return WhitenStone();
   board.MoveToTargetAndDestory(ItemUnitType::Label, board.LabelItemsDic, StoneClueItem::OnBoard());
 }
 
@@ -88,7 +87,6 @@ void DravokUI::DoTake(int id) {
   TakeObj->SetActive(true);
   takecavasgroup->node().SetActive(true);
   takecavasgroup->SetAlpha(1);
-  textTool->txtFile->SetText("");
   UnitUIManager::Instance()->CloseBaseUI();
   TakeMide(midtakedic.at(id), [this, id] {
     tween::FadeAndHide(takecavasgroup, 0.5f);
@@ -171,7 +169,7 @@ void DravokUI::RevealBoard(Action action) {
 void DravokUI::CloseThis() {
   UnitUIManager::Instance()->BackGround->SetActive(false);
   canvasGroup->SetAlpha(0);
-  if (m_clueitem) m_clueitem->ChangeNormalState();
+  m_clueitem->ChangeNormalState();
   UnitItemManager::Instance()->CanelAllItemUnit();
   Recycle();
   node().SetActive(false);

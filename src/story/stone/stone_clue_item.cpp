@@ -48,7 +48,6 @@ void StoneClueItem::Init(int id, bool isthink) {
   ClueItem::Init(id, isthink);
   stoneType = StoneType::Black;
   spoken_ = false;
-  whiteStoneText->SetText(script::kWhiteStoneCaption);
 }
 
 void StoneClueItem::BtnOnClick() {

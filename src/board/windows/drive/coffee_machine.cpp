@@ -41,12 +41,16 @@ constexpr int kMilk = 602, kChocolate = 603, kPowder = 604;
 
 }  // namespace
 
-void UDiscItemUI::ShowIngredients() {
+void UDiscItemUI::ShowIngredients(bool same_card) {
   std::string list;
   for (const Handle<LabelItem>& label : m_labelitems) {
     if (label.As<AmLabelItem>()) list += label->content + "\n";
   }
-  SetUnLockData(list.empty() ? "原料未放入" : list, defalutheight, "# 未调制", "# 调制", false);
+  Title->SetText("# 未调制");
+  InsertText->SetText("# 调制");
+  SetContentData(list.empty() ? "原料未放入" : list);
+  // The panel may stand as another device left it.
+  if (!same_card) UpdateHeight(defalutheight);
 }
 
 void UDiscItemUI::Brew() {

@@ -22,7 +22,7 @@ void AfterAdmissionReport() {
   UnitItemManager& board = *UnitItemManager::Instance();
   for (const int label : {229, 230, 231, 232}) board.GiveLabel(label);
   board.GiveClue(211);
-  if (board.ContainLabel(221)) board.DestroyLabelItem(221);
+  board.DestroyLabelItem(221);
   GameManager::Instance()->SetStep(203, 2);
 }
 

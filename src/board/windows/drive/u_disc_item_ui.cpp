@@ -50,21 +50,26 @@ void UDiscItemUI::Created() {
 
 void UDiscItemUI::InitData(int id, Handle<ClueItem> item) {
   ItemUIBase::InitData(id, item);
-  // The last card's text, if the window was closed on it.
-  if (textTool->Typing()) textTool->OnFinshTyping();
   CannotClose = false;
-  card_id_ = item->ID;
-  SetUDiscType(card_id_ == kCoffeeCard ? UDiscItemType::Coffeee
-               : card_id_ == kNoteCard ? UDiscItemType::Note
-                                       : UDiscItemType::UDisc);
+  const bool same_card = std::exchange(card_id_, item->ID) == item->ID;
+  if (!same_card) {
+    // Another card's text, if the window was closed while it typed: it would go on over this card's.
+    if (textTool->Typing()) textTool->OnFinshTyping();
+    SetUDiscType(card_id_ == kCoffeeCard ? UDiscItemType::Coffeee
+                 : card_id_ == kNoteCard ? UDiscItemType::Note
+                                         : UDiscItemType::UDisc);
+  }
   CreateSideWind();
   for (const Handle<SideWindowItem>& side : sidewinds) side->node().SetScale({kSideLabelScale, kSideLabelScale, 0});
   StartSequence(DelayOne());
-  m_udiscType == UDiscItemType::Coffeee ? ShowIngredients() : UnlockUpdateOpen();
+  m_udiscType == UDiscItemType::Coffeee ? ShowIngredients(same_card) : UnlockUpdateOpen(same_card);
 }
 
 void UDiscItemUI::OnDestroyUI() {
   std::erase_if(unlocked_, [](const auto& entry) { return !entry.second || entry.second->Leaving(); });
+  SetContentData("数据区: Null");
+  backImgRt->SetSize({kPanelWidth, defalutheight});
+  loading = false;
 }
 
 void UDiscItemUI::SetUDiscType(UDiscItemType type) {
@@ -73,9 +78,11 @@ void UDiscItemUI::SetUDiscType(UDiscItemType type) {
   m_uidscluitemrt->SetSprite(devices[static_cast<int>(type)]).node().SetLocalPosition(Vec2(0, 0));
 }
 
-void UDiscItemUI::UnlockUpdateOpen() {
+// The window serves three cards: the text of another card than the last is never left standing.
+void UDiscItemUI::UnlockUpdateOpen(bool same_card) {
   const Memory memory = GameManager::Instance()->memory;
   const bool switched = std::exchange(Currentmemorystate, memory) != memory;
+  if (same_card && !switched) return;
   if (unlocked_.contains({card_id_, memory})) {
     const Lock& lock = *FindLock(card_id_);
     return SetUnLockData(lock.text, lock.height, "# 已解锁", switched ? "# 插入" : "# 调查", false);

@@ -55,7 +55,7 @@ class UDiscItemUI : public SideListWindow {
   static constexpr float defalutheight = 286;
 
   void Created() override;
-  void UnlockUpdateOpen();
+  void UnlockUpdateOpen(bool same_card);
   void InsertLockClick();
   void Refuse(const std::string& message, const std::string& state, const std::string& caption);
   void OpenThink();
@@ -63,7 +63,7 @@ class UDiscItemUI : public SideListWindow {
 
   // In drive_survey.cpp and coffee_machine.cpp.
   void SurveyClick();
-  void ShowIngredients();
+  void ShowIngredients(bool same_card);
   void Brew();
 
   UDiscItemType m_udiscType = UDiscItemType::UDisc;

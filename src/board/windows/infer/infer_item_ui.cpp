@@ -26,9 +26,9 @@ void InferSignItem::ToScorll() const {
 }
 
 void InferSignItem::Recycle() const {
+  // A scroll still on its way would otherwise arrive after the reset; ended, it may have stopped shrunk.
   EndTimedWork(m_img->node());
   if (ScorllObj) ScorllObj->SetScale(1).SetLocalPosition(Vec2(0, 0));
-  if (SuccessText) SuccessText->SetAlpha(0);
 }
 
 void InferLoadItem::Say(const std::string& status) { tween::Type(LoadingText, status, 0.3f); }
@@ -84,8 +84,7 @@ void InferItemUI::DoCheakResult(int eventarg) {
 void InferItemUI::DoSuccessResult(const Inference& inference) {
   successID = inference.conclusion;
   tween::Fade(inferSignItems[2].SuccessText, 1, 0.2f);
-  verdict_.Stop();
-  verdict_ = StartSequence(SoSuccessAnimal(inference.text));
+  StartSequence(SoSuccessAnimal(inference.text));
   if (inference.last_card != 0) {
     UnitItemManager& board = *UnitItemManager::Instance();
     board.DestroyAllClueItem();
@@ -104,8 +103,7 @@ void InferItemUI::ErrorForlack() {
 }
 
 void InferItemUI::ErrorResult() {
-  verdict_.Stop();
-  verdict_ = StartSequence(SoFailAnimal());
+  StartSequence(SoFailAnimal());
   inferLoadItem->Say("# 不...不是这样");
 }
 

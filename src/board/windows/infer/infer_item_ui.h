@@ -79,7 +79,6 @@ class InferItemUI : public ItemUIBase {
   std::array<int, 2> reasonids{};
   // The conclusion's label; 0 until one is reached.
   int successID = 0;
-  RunningSequence verdict_;
 };
 
 }  // namespace dravok

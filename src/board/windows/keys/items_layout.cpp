@@ -13,7 +13,8 @@ void ItemsLayout::Init(std::vector<Handle<PassItemDrag>> tiles) {
 
 void ItemsLayout::RefreshLayout() {
   const float centre = PlaceTiles();
-  for (const Handle<PassItemDrag>& tile : passitemdrags) DebugEX::Log("刷新布局", tile->SortIndex, GetLayoutX(tile->SortIndex));
+  for (const Handle<PassItemDrag>& tile : passitemdrags)
+    DebugEX::Log("刷新布局", tile->SortIndex, GetLayoutX(tile->SortIndex));
   tween::MoveLocalX(node(), centre, 0.3f);
 }
 

@@ -9,7 +9,6 @@ namespace dravok {
 void PassItemDrag::Init(const std::string& value) {
   KeyValue = value;
   KeyText->SetText(value);
-  DragImg->catches_pointer = true;
 }
 
 void PassItemDrag::SetSlot(int slot) {

@@ -39,7 +39,7 @@ void RoleClueItem::BtnOnClick() {
 }
 
 void RoleClueItem::OnClick() {
-  if (cfg && cfg->Type == 0 && !trigger) TakeItemUI::Instance()->Take(cfg->Args, Owned(this, [this] { OnNext(); }));
+  if (cfg->Type == 0 && !trigger) TakeItemUI::Instance()->Take(cfg->Args, Owned(this, [this] { OnNext(); }));
 }
 
 void RoleClueItem::OnNext() {

@@ -1,6 +1,5 @@
 #include "board/windows/role/role_panels.h"
 
-#include "engine/time/timed_work.h"
 #include "framework/pools/pool_manager.h"
 #include "framework/utils/tool_ex.h"
 
@@ -20,7 +19,6 @@ void RoleUnlockItemUI::DoProGress(const std::string& name, Action action) {
 }
 
 void RoleUnlockItemUI::Recycle() {
-  EndTimedWork(node());
   TipText->SetAlpha(0);
   TipText->node().SetActive(false);
   ProgressText->SetText("");

@@ -149,7 +149,6 @@ void RoleUnlockUI::OnChooseClick(int index) {
 void RoleUnlockUI::ShowChoices() { tween::ShowAndFade(rolechatitem.choosecavas, 0.7f); }
 
 void RoleUnlockUI::HideChoices() {
-  tween::Kill(rolechatitem.choosecavas.Get());
   rolechatitem.choosecavas->SetAlpha(0);
   rolechatitem.choosecavas->node().SetActive(false);
 }

@@ -27,7 +27,6 @@ void ThinkItemUI::Created() {
 
 void ThinkItemUI::InitData(int id, Handle<ClueItem> item) {
   ItemUIBase::InitData(id, item);
-  thinkText->SetText(GameManager::Instance()->GetThinkName());
   CreateSideWind();
   StartSequence(DelayOne());
 }
