@@ -4,6 +4,7 @@
 #include "conversations/boxes/cust_layout_group.h"
 #include "engine/text/utf8.h"
 #include "engine/time/timed_work.h"
+#include "engine/time/tween.h"
 #include "framework/debug/debug_ex.h"
 #include "framework/utils/game_object_utils.h"
 #include "framework/utils/tool_ex.h"
@@ -31,6 +32,9 @@ void ChatUI::Started() {
 void ChatUI::TriggerTake(Lines Takes, Action action) {
   StopSequences();
   for (const Handle<ChatBox>& box : node().GetAllInChildren<ChatBox>()) {
+    // A talk cut off may be typing into the box or clearing it.
+    tween::Kill(box->ContentText.Get());
+    tween::Kill(box->BackImgRect.Get());
     box->Recycle();
     box->node().SetActive(false);
   }
