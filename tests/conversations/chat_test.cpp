@@ -3,6 +3,7 @@
 #include "board/lines/line_unit_manager.h"
 #include "conversations/chat/chat_item_ui.h"
 #include "conversations/chat/chat_side_item.h"
+#include "conversations/chat/choose_item.h"
 #include "conversations/chat/contrad_ui.h"
 #include "conversations/side/chat_item_layout.h"
 #include "drive/player.h"
@@ -89,6 +90,19 @@ TEST_F(ChatTest, AReplyActsOnceAndItsAnswerOutlastsAClose) {
   ASSERT_TRUE(Play("open 6\n expect control @Reply1"));
   EXPECT_THAT(Bubbles(), ElementsAre("又是你啊。", testing::_, "再说说那天夜里", testing::StartsWith("那天夜里？"),
                                      testing::StartsWith("下雨"), "还有几处对不上"));
+}
+
+TEST_F(ChatTest, TheReplyTappedGoesAtOnceAndTheOtherFadesOut) {
+  Open(1, 6);
+  Wait(3);
+  ASSERT_TRUE(Play("press @Reply1"));
+  const ChooseItem& tapped = *Window().chooseitems[0];
+  const ChooseItem& other = *Window().chooseitems[1];
+  EXPECT_FALSE(tapped.node().ActiveSelf());
+  EXPECT_TRUE(other.node().ActiveSelf());
+  Wait(0.6f);
+  EXPECT_FALSE(other.node().ActiveSelf());
+  EXPECT_EQ(tapped.ChooseText->GetText(), "");
 }
 
 TEST_F(ChatTest, TheWayOutBesideTheWindowGoesWithTheClosePanelAtTheEndOfItsFade) {
