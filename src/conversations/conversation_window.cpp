@@ -50,8 +50,9 @@ void ConversationWindow::OpenCloseUI() {
 }
 
 void ConversationWindow::CloseCloseUI() {
-  tween::FadeAndHide(closeCanvas, 0.2f);
-  if (AllClose) AllClose->node().SetActive(false);
+  tween::FadeAndHide(closeCanvas, 0.2f).OnComplete(this, [this] {
+    if (AllClose) AllClose->node().SetActive(false);
+  });
 }
 
 void ConversationWindow::LightAllSides(bool lit) {

@@ -25,7 +25,7 @@ class SideLabels : public BoardTest {
 TEST_F(SideLabels, ARowFollowsTheWidthsAndAColumnHasAPlaceForEveryLabel) {
   ChatItemLayout& row = AddList(LayoutDirectType::Horizontal, 20);
   ChatItemLayout& column = AddList(LayoutDirectType::Vertical, -60);
-  EXPECT_EQ(ChatItemLayout::Instance(), &column);
+  EXPECT_EQ(ChatItemLayout::Instance(), &row) << "the first layout made";
 
   const auto wide = board->CreateMailSideItem(row.node(), 1, "十个字那么长的线索名", 0, nullptr);
   const auto next = board->CreateMailSideItem(row.node(), 2, "丙", 1, nullptr);

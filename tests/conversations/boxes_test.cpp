@@ -41,6 +41,19 @@ TEST_F(ChatBoxTest, EachTalkStartsCleanAndEndsOnItsLastLines) {
   }
 }
 
+TEST_F(ChatBoxTest, AnOpeningThatStopsEarlyStillListsAllFourOfItsPlaces) {
+  ChatUI& chat = *Root().GetAllInChildren<ChatUI>().at(0);
+  // The partner's third line ends the opening after two.
+  chat.TriggerTake({"#a", "#b", "#c", "@d", "@e"}, nullptr);
+  EXPECT_EQ(
+      std::ranges::count_if(log_, [](const std::string& line) { return line.find("输出的InitChat是") != line.npos; }),
+      4);
+  EXPECT_TRUE(Logged("输出的InitChat是 >>>1 >>>#b"));
+  EXPECT_TRUE(Logged("输出的InitChat是 >>>3 >>>"));
+  Wait(2.8f);
+  EXPECT_EQ(Shown(), "ab");
+}
+
 class FourBoxTest : public GameTest {
  protected:
   FourBoxTest() : GameTest({}, "four-box") {}

@@ -3,6 +3,7 @@
 #include "board/lines/line_unit_manager.h"
 #include "conversations/chat/chat_item_ui.h"
 #include "conversations/chat/chat_side_item.h"
+#include "conversations/chat/choose_item.h"
 #include "conversations/chat/contrad_ui.h"
 #include "conversations/side/chat_item_layout.h"
 #include "drive/player.h"
@@ -89,6 +90,30 @@ TEST_F(ChatTest, AReplyActsOnceAndItsAnswerOutlastsAClose) {
   ASSERT_TRUE(Play("open 6\n expect control @Reply1"));
   EXPECT_THAT(Bubbles(), ElementsAre("又是你啊。", testing::_, "再说说那天夜里", testing::StartsWith("那天夜里？"),
                                      testing::StartsWith("下雨"), "还有几处对不上"));
+}
+
+TEST_F(ChatTest, TheReplyTappedGoesAtOnceAndTheOtherFadesOut) {
+  Open(1, 6);
+  Wait(3);
+  ASSERT_TRUE(Play("press @Reply1"));
+  const ChooseItem& tapped = *Window().chooseitems[0];
+  const ChooseItem& other = *Window().chooseitems[1];
+  EXPECT_FALSE(tapped.node().ActiveSelf());
+  EXPECT_TRUE(other.node().ActiveSelf());
+  Wait(0.6f);
+  EXPECT_FALSE(other.node().ActiveSelf());
+  EXPECT_EQ(tapped.ChooseText->GetText(), "");
+}
+
+TEST_F(ChatTest, TheWayOutBesideTheWindowGoesWithTheClosePanelAtTheEndOfItsFade) {
+  Open(1, 6);
+  Wait(3);
+  const Vec2 outside = Player::Find("@Chat/Outside").value().at;
+  ASSERT_TRUE(Play("press @Reply1"));
+  // The next record begins 0.3 s after the choice, and the close panel fades out over 0.2 s.
+  Wait(0.4f);
+  ASSERT_TRUE(Play(fmt::format("tap {} {}\n wait 1", outside.x, outside.y)));
+  EXPECT_FALSE(Window().node().ActiveSelf());
 }
 
 TEST_F(ChatTest, TheContradictionWaitsThroughACloseAndTurnsUpOneStone) {
@@ -231,7 +256,9 @@ TEST_F(ChatTest, AContradictionThatWasLeftOpenDoesNotLockTheNextChat) {
   Board().DestroyAllClueItem();
   Board().CreatClueItem(309);
 
-  ASSERT_TRUE(Play("link 309 1\n open 309\n press @Reply1 @Reply1\n ask 格洛克\n expect text 我不知道.."));
+  ASSERT_TRUE(
+      Play("link 309 1\n open 309\n press @Reply1 @Reply1\n ask 格洛克\n wait 1.5\n move @Talk by 0 300\n expect text "
+           "我不知道.."));
   EXPECT_FALSE(Player::Find("追问"));
   EXPECT_EQ(Bubbles().front(), "喂？是我，R。");
 }
@@ -243,6 +270,14 @@ TEST_F(ChatTest, ADrinkServedTwiceBringsTheNextGuestOnce) {
   EXPECT_THAT(Cards(), ElementsAre(611, 613));
   EXPECT_THAT(Labels(), ElementsAre(606, 610, 611, 612, 613, 614));
   EXPECT_TRUE(Play("open 613\n expect text 白衣的客人 配方在杯垫上\n expect no text 真暖和"));
+}
+
+TEST_F(ChatTest, TheFirstDrinkServedTwiceDealsItsLabelOnce) {
+  Open(6, 604, {605});
+  const std::string serve = "ask 美式咖啡\n press @Reply1 @Reply1\n read-on\n";
+  ASSERT_TRUE(Play("press @Reply1 @Reply1\n" + serve + serve + "press @Chat/*/Close"));
+  EXPECT_THAT(Cards(), ElementsAre(609));
+  EXPECT_THAT(Labels(), ElementsAre(605, 609));
 }
 
 TEST_F(ChatTest, TheWrongDrinkServedTwiceIsNarratedOverTheChatThatServedIt) {
@@ -258,7 +293,9 @@ TEST_F(ChatTest, TheWrongDrinkServedTwiceIsNarratedOverTheChatThatServedIt) {
 
 TEST_F(ChatTest, EveryLabelOfTheFullestBoardCanBeAskedAbout) {
   Open(6, 613, {602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614});
-  EXPECT_TRUE(Play("press @Reply1 @Reply1\n ask 三层\n expect text 我不知道..\n ask 牛奶(\n expect text 别多放"));
+  EXPECT_TRUE(
+      Play("press @Reply1 @Reply1\n ask 三层\n wait 1.5\n move @Talk by 0 300\n expect text 我不知道..\n ask 牛奶(\n "
+           "expect text 别多放"));
 }
 
 }  // namespace

@@ -62,6 +62,15 @@ TEST_F(LetterPuzzleTest, APageIsRebuiltForAnotherLetter) {
   ASSERT_TRUE(Play("expect no text 水箱\nexpect no control 折叠椅\npress @Page1/Block5\nexpect text 放回海边"));
 }
 
+TEST_F(LetterPuzzleTest, ANewPageIsLaidOutAsItIsMadeAndItsSwitchIsLoadedOnce) {
+  const auto count = [this](std::string_view fragment) {
+    return std::ranges::count_if(log_, [&](const std::string& line) { return line.find(fragment) != line.npos; });
+  };
+  // Made empty, and then twice for its letter: once before the check and once as it is laid out.
+  EXPECT_EQ(count("初始化布局 >>>Page0"), 3);
+  EXPECT_EQ(count("载入的切换类型id是 >>>1"), 1);
+}
+
 TEST_F(LetterPuzzleTest, ConditionsHoldOrFail) {
   const std::pair<const char*, bool> cases[] = {{"c1-2", true}, {"c2-1", false}, {"c1-9", false}, {"c5-4", true},
                                                 {"s9-0", true}, {"s1-1", false}, {"j5-0", true},  {"j1-0", false},

@@ -62,6 +62,13 @@ TEST_F(GraphModel, AnUndirectedEdgeRunsBothWaysOnce) {
   EXPECT_EQ(sparse_.EdgesCount(), 0);
 }
 
+TEST_F(GraphModel, AnUndirectedLoopIsItsOwnWayBackWhileItsNodeIsPresent) {
+  Fill(sparse_, 2, {{0, 0}, {0, 0}});
+  sparse_.RemoveNode(1);
+  sparse_.AddEdge(NewEdge(1, 1));
+  EXPECT_EQ(EndsOf(sparse_.Edges()), (Ends{{0, 0}, {1, 1}, {1, 1}}));
+}
+
 TEST_F(GraphModel, AnEdgeThatCannotBeClonedLeavesNoHalfConnection) {
   struct Road : GraphEdge {
     using GraphEdge::GraphEdge;

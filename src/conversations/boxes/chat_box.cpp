@@ -23,8 +23,6 @@ void ChatBox::Clear(float seconds, Action action) {
 }
 
 void ChatBox::Recycle() {
-  tween::Kill(ContentText.Get());
-  tween::Kill(BackImgRect.Get());
   ContentText->SetText("");
   BackImgRect->SetSize(zero);
 }

@@ -4,6 +4,7 @@
 #include "conversations/boxes/cust_layout_group.h"
 #include "engine/text/utf8.h"
 #include "engine/time/timed_work.h"
+#include "engine/time/tween.h"
 #include "framework/debug/debug_ex.h"
 #include "framework/utils/game_object_utils.h"
 #include "framework/utils/tool_ex.h"
@@ -31,6 +32,9 @@ void ChatUI::Started() {
 void ChatUI::TriggerTake(Lines Takes, Action action) {
   StopSequences();
   for (const Handle<ChatBox>& box : node().GetAllInChildren<ChatBox>()) {
+    // A talk cut off may be typing into the box or clearing it.
+    tween::Kill(box->ContentText.Get());
+    tween::Kill(box->BackImgRect.Get());
     box->Recycle();
     box->node().SetActive(false);
   }
@@ -53,13 +57,14 @@ int ChatUI::GetInitTakes(const Lines& takes) {
     inittakes = takes;
     return 3;
   }
-  inittakes.clear();
+  // Four places, some of which a short opening leaves empty.
+  inittakes.assign(4, "");
   int partners = 0, players = 0;
-  for (const std::string& line : takes) {
-    partners += IsPartners(line);
-    players += !IsPartners(line) && IsPlayers(line);
+  for (std::size_t i = 0; i < takes.size(); ++i) {
+    partners += IsPartners(takes[i]);
+    players += !IsPartners(takes[i]) && IsPlayers(takes[i]);
     if (partners > 2 || players > 2) break;
-    if (inittakes.size() < 4) inittakes.push_back(line);
+    if (i < inittakes.size()) inittakes[i] = takes[i];
   }
   return partners + players - 1;
 }
@@ -97,10 +102,10 @@ void ChatUI::DealLeftRun() {
   const int count = static_cast<int>(nowtakes.size());
   const int next = cutNum + cycleNum;
   DebugEX::Log("sss", cutNum, cycleNum, next + 1, count);
-  if (next < 0 || next + 1 >= count) return;
+  if (next + 1 >= count) return;
 
   bool spec = false;
-  const std::string &line = nowtakes[next], &after = nowtakes[next + 1];
+  const std::string &line = nowtakes.at(next), &after = nowtakes.at(next + 1);
   if ((IsPartners(line) && IsPartners(after)) || (IsPlayers(line) && IsPlayers(after))) {
     chats = {line, ""};
     ++specNum;

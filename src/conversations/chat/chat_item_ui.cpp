@@ -150,7 +150,11 @@ void ChatItemUI::OfferReplies() {
 void ChatItemUI::OpenChoose(int index, const std::string& content) {
   ChooseItem& reply = *chooseitems.at(index);
   reply.OpenChoose(content);
-  reply.ChooseBtn->on_click.Add(this, [this, index] { OnChooseClick(index); });
+  reply.ChooseBtn->node().SetActive(true);
+  reply.ChooseBtn->on_click.Add(this, [this, index] {
+    chooseitems[index]->ChooseBtn->node().SetActive(false);
+    OnChooseClick(index);
+  });
 }
 
 void ChatItemUI::CloseChoose() {
@@ -199,8 +203,6 @@ void ChatItemUI::DoThink(Handle<ChatSideItem> item) {
       return DoTake(nowThink);
     }
     CreateYouChatItem("我不知道..");
-    // Like every other line, or it would stand below the fold until the next question.
-    ScrollSoon();
     OnCompleteTask(chatSideItem);
   });
 }

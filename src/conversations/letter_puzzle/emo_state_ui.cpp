@@ -37,10 +37,9 @@ void EmoStateUI::InitPage(int pages) {
 }
 
 void EmoStateUI::CursorTo(int i) {
-  if (i >= std::ssize(nowpageitembacks)) return;
   // The markers may not have been lined up yet.
   RebuildLayout(node());
-  const Vec2 marker(nowpageitembacks[i]->WorldPosition());
+  const Vec2 marker(nowpageitembacks.at(i)->WorldPosition());
   tween::MoveLocalX(cursor, cursor->Parent()->WorldToLocal(marker).x, kSlideSeconds);
 }
 

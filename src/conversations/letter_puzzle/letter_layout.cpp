@@ -15,8 +15,14 @@ constexpr float kMoveSeconds = 0.3f;
 
 }  // namespace
 
+void LetterLayout::Created() {
+  Init();
+  RefreshLayout(false);
+}
+
 void LetterLayout::Init() {
   DebugEX::Log("初始化布局", node().name);
+  if (!BackChildsParentTr) BackChildsParentTr = node().Parent()->Parent()->Find("LetteParentBack");
   Childs = node().GetAllInChildren<LetterItem>();
   ItemSpaces.resize(Childs.size());
   BackChilds = BackChildsParentTr->Children();
@@ -39,7 +45,8 @@ void LetterLayout::RefreshLayout(bool reset) {
     Node& slot = BackChilds.at(row)->SetLocalPosition(Vec2(-kLineX, y + 3.34f));
     slot.tag = block->Type == line_kind::kExchange ? LetterBackItem::kExchangeTag : LetterBackItem::kPlainTag;
   }
-  arranged_ = true;
+  // A page is made empty; its blocks are placed when it has some.
+  if (!Childs.empty()) arranged_ = true;
 }
 
 void LetterLayout::SortLetterItem(LetterItem& block, int row) {

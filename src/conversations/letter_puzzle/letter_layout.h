@@ -20,6 +20,7 @@ class LetterLayout : public Component {
   // In drawing order.
   std::vector<Handle<LetterItem>> Childs;
   std::vector<Handle<Node>> BackChilds;
+  // Found, when not given, as "LetteParentBack" beside the parent of the pages.
   Handle<Node> BackChildsParentTr;
   // The place of each key.
   std::vector<Vec2> ItemSpaces;
@@ -34,6 +35,8 @@ class LetterLayout : public Component {
   void RecycleChild();
 
  private:
+  void Created() override;
+
   bool arranged_ = false;
 };
 

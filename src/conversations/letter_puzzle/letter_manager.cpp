@@ -45,8 +45,11 @@ const BaseLetterData* LetterManager::FindLetter(int id) const {
     const int kind = i < letter.Types.size() && i < letter.Itemid.size() ? letter.Types[i] : -1;
     // A fragment starts on the line after it.
     const bool adrift = kind == line_kind::kJoin && i + 1 == letter.Contents.size();
-    if (kind < line_kind::kFixed || kind > line_kind::kJoin || adrift ||
-        (kind == line_kind::kSwitch && !LoadSwitchLetterItem(letter.Itemid[i]))) {
+    if (kind == line_kind::kSwitch && !SwitchRow(letter.Itemid[i])) {
+      DebugEX::LogError("SwitchLetterCfg has no wordings in row", letter.Itemid[i]);
+      return nullptr;
+    }
+    if (kind < line_kind::kFixed || kind > line_kind::kJoin || adrift) {
       DebugEX::LogError("Letter_1Cfg has a malformed line", id, i);
       return nullptr;
     }
@@ -63,11 +66,12 @@ const BaseLetterData* LetterManager::LoadLetter(int id) {
 
 const SwitchLetterCfg* LetterManager::LoadSwitchLetterItem(int id) const {
   DebugEX::Log("载入的切换类型id是", id);
-  if (id >= 1 && id <= std::ssize(switchLetterCfgs) && !switchLetterCfgs[id - 1].Contents.empty()) {
-    return &switchLetterCfgs[id - 1];
-  }
-  DebugEX::LogError("SwitchLetterCfg has no wordings in row", id);
-  return nullptr;
+  return SwitchRow(id);
+}
+
+const SwitchLetterCfg* LetterManager::SwitchRow(int id) const {
+  const bool usable = id >= 1 && id <= std::ssize(switchLetterCfgs) && !switchLetterCfgs[id - 1].Contents.empty();
+  return usable ? &switchLetterCfgs[id - 1] : nullptr;
 }
 
 // --- Tasks

@@ -53,7 +53,8 @@ class LetterManager : public Manager<LetterManager> {
   Sequence Init(Handle<Component> host) override;
   void InitData(int level);
 
-  // --- Tables. Letters and switches go by their row's position, from 1; a bad number is logged and gives null.
+  // --- Tables. Letters and switches go by their row's position, from 1. A bad letter number, or a letter with a line
+  // that cannot be shown, is logged and gives null; the switches of a letter that is given can all be loaded.
   const BaseLetterData* FindLetter(int id) const;
   const BaseLetterData* LoadLetter(int id);
   const SwitchLetterCfg* LoadSwitchLetterItem(int id) const;
@@ -100,6 +101,8 @@ class LetterManager : public Manager<LetterManager> {
 
  private:
   bool Holds(const std::string& condition) const;
+  // Null for a number without a row or for a row without wordings.
+  const SwitchLetterCfg* SwitchRow(int id) const;
 };
 
 }  // namespace dravok

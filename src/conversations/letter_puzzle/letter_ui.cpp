@@ -55,9 +55,8 @@ void LetterUI::LoadLetter(int id) {
 void LetterUI::CreatLetterPage(bool init) {
   LetterManager& letters = *LetterManager::Instance();
   if (init) {
-    auto& page = BoxsLayoutTr->AddChild("Page" + std::to_string(letters.Page)).Add<LetterLayout>();
-    page.BackChildsParentTr = BoxsBackTr;
-    letters.LetterPage[letters.Page] = page;
+    letters.LetterPage[letters.Page] =
+        BoxsLayoutTr->AddChild("Page" + std::to_string(letters.Page)).Add<LetterLayout>();
   }
   BackLetter();
   letterlayout->RecycleChild();
@@ -92,9 +91,7 @@ void LetterUI::RefreshBackItem(int n) {
   for (int i = 0; i < BoxsBackTr->ChildCount(); ++i) BoxsBackTr->Child(i).SetActive(i < n);
 }
 
-void LetterUI::ClosePage() {
-  if (pageobj) pageobj->SetActive(false);
-}
+void LetterUI::ClosePage() { pageobj->SetActive(false); }
 
 void LetterUI::BackLetter() {
   letterlayout = LetterManager::Instance()->KeptPage();

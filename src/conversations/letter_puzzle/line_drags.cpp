@@ -1,7 +1,9 @@
 #include "conversations/letter_puzzle/line_drags.h"
 
 #include "conversations/letter_puzzle/letter_item.h"
+#include "conversations/letter_puzzle/letter_layout.h"
 #include "conversations/letter_puzzle/letter_manager.h"
+#include "conversations/letter_puzzle/letter_ui.h"
 #include "engine/time/tween.h"
 #include "framework/debug/debug_ex.h"
 #include "framework/messages/msg_info.h"
@@ -61,7 +63,7 @@ bool JoinLetterItem::Enlarges(const Node& /*slot*/, int key) const { return curr
 void JoinLetterItem::DragEnded(const PointerEvent&) {
   LetterManager& letters = *LetterManager::Instance();
   letters.ModifyLetterImageRaycast(true);
-  if (!currentObj) return letters.ChangeLetterItem(letterItem->StateID, letterItem->ID);
+  if (!currentObj) return letters.letterui->letterlayout->SortLetterItem(*letterItem, letterItem->ID);
   const int key = letters.KeyUnder(*currentObj);
   if (OwnLetterItemID != key) letters.ResetJoinLetterItem(OwnLetterItemID);
   letters.ChangeLetterItem(letterItem->StateID, key);

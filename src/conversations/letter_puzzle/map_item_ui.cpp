@@ -4,15 +4,12 @@
 #include "conversations/letter_puzzle/map_line_manager.h"
 #include "conversations/letter_puzzle/middle_run.h"
 #include "engine/widgets/layout.h"
-#include "framework/debug/debug_ex.h"
 
 namespace dravok {
 
 void MapBoxLayout::InitTask(int t) { needchilds = ShowMiddleRun(childs, t); }
 
-Handle<Image> MapBoxLayout::GetNeedChild(int i) const {
-  return i >= 0 && i < std::ssize(needchilds) ? needchilds[i]->Get<Image>() : nullptr;
-}
+Handle<Image> MapBoxLayout::GetNeedChild(int i) const { return needchilds.at(i)->Get<Image>(); }
 
 void MapItemUI::InitMapItemData(int n) {
   const LetterManager& letters = *LetterManager::Instance();
@@ -26,16 +23,10 @@ void MapItemUI::InitMapItemData(int n) {
   RebuildLayout(node());
 }
 
-Handle<Image> MapItemUI::GetItem(int page, int index) const {
-  const Handle<Image> item =
-      page >= 0 && page < std::ssize(mapBoxLayouts) ? mapBoxLayouts[page]->GetNeedChild(index) : nullptr;
-  if (!item) DebugEX::LogError("the map has no node", page, index);
-  return item;
-}
+Handle<Image> MapItemUI::GetItem(int page, int index) const { return mapBoxLayouts.at(page)->GetNeedChild(index); }
 
 void MapItemUI::CreatMapLine(int frompage, int fromindex, int topage, int toindex) const {
-  const Handle<Image> from = GetItem(frompage, fromindex), to = GetItem(topage, toindex);
-  if (from && to) MapLineManager::Instance()->CreatMapLine(from->node(), to->node());
+  MapLineManager::Instance()->CreatMapLine(GetItem(frompage, fromindex)->node(), GetItem(topage, toindex)->node());
 }
 
 }  // namespace dravok

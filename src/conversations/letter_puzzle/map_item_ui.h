@@ -14,7 +14,7 @@ class MapBoxLayout : public Component {
   std::vector<Handle<Node>> needchilds;
 
   void InitTask(int t);
-  // Empty beyond the nodes in use.
+  // Throws beyond the nodes in use.
   Handle<Image> GetNeedChild(int i) const;
 };
 
@@ -27,7 +27,7 @@ class MapItemUI : public Component {
   std::vector<Handle<Node>> startenditems;
 
   void InitMapItemData(int n);
-  // Logs an error, and is empty, when there is no such node.
+  // Throws when there is no such node.
   Handle<Image> GetItem(int page, int index) const;
   // A line that is not recorded.
   void CreatMapLine(int frompage, int fromindex, int topage, int toindex) const;

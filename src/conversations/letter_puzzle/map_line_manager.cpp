@@ -17,7 +17,6 @@ void MapLineManager::CreatMapLine(int frompage, int fromindex, int topage, int t
   const MapItemUI& map = *menuui->mapItemUI;
   const Handle<Image> from = frompage < 0 ? map.startenditems.at(0)->Get<Image>() : map.GetItem(frompage, fromindex);
   const Handle<Image> to = map.GetItem(topage, toindex);
-  if (!from || !to) return;
   to->SetColor(LineColors[0]);
   if (const Handle<Image> line = ContainLineObj(frompage, fromindex, topage, toindex))
     return line->SetColor(LineColors[0]);

@@ -11,7 +11,6 @@ void SwitchLetterItem::Init(int id, Handle<LetterItem> block) {
   ID = id;
   letterItem = block;
   switchLetterCfg = LetterManager::Instance()->LoadSwitchLetterItem(id);
-  if (!switchLetterCfg) return;
   maxswitch = static_cast<int>(switchLetterCfg->Contents.size());
   block->button->on_click.Add(this, [this] { SwitchBlock(); });
   HandlContent(switchLetterCfg->Contents.front());

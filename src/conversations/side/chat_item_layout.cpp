@@ -18,8 +18,8 @@ constexpr int kSlots = 5;
 }  // namespace
 
 void ChatItemLayout::Created() {
-  // Whichever window is made first, the chat's column is the one that the chat's parts address.
-  if (layoutDirectType == LayoutDirectType::Vertical) SingleMono::Created();
+  // The first layout made is the one that the chat's parts address: the game scene builds the chat before the mailbox.
+  SingleMono::Created();
   MsgManager::Instance()->AddStandingObserver(MSGInfo::FRESHITEMLAYOUT, {this, &ChatItemLayout::RefreshLayout});
 }
 
@@ -28,7 +28,6 @@ void ChatItemLayout::RefreshLayout() {
   int place = 0;
   float x = 0;
   for (const Handle<Node>& child : node().Children()) {
-    if (child->Doomed()) continue;
     if (layoutDirectType == LayoutDirectType::Vertical) {
       child->SetLocalPosition(Vec3(0, GetLayout(place++), 0));
       continue;

@@ -11,7 +11,7 @@ class SideWindowItem;
 enum class LayoutDirectType { Horizontal, Vertical };
 
 // Places the side labels that are its node's children: a column in the chat window, a row in the e-mail window. The
-// chat window's is the `Instance`, and also holds which of its labels is selected.
+// first one made, the chat window's, is the `Instance`, and also holds which of its labels is selected.
 class ChatItemLayout : public SingleMono<ChatItemLayout> {
  public:
   LayoutDirectType layoutDirectType = LayoutDirectType::Vertical;

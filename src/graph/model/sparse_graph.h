@@ -22,8 +22,10 @@ class SparseGraph : public AdjacencyGraph<N, E> {
     if (!this->CheckEnds(this->Require(edge))) return;
     const int from = edge->From;
     const int to = edge->To;
-    // Made first, so that a failure leaves no half of a connection.
-    const auto back = !is_digraph_ && from != to && !this->IsEdgePresent(to, from) ? Reversed(*edge) : nullptr;
+    // Made first, so that a failure leaves no half of a connection. A loop on a present node is its own way back once
+    // it is stored; on a removed node no edge is ever found, so it gets its copy as any other edge does.
+    const bool own_way_back = from == to && this->IsNodePresent(from);
+    const auto back = !is_digraph_ && !own_way_back && !this->IsEdgePresent(to, from) ? Reversed(*edge) : nullptr;
     if (!this->IsEdgePresent(from, to)) this->Append(this->m_edges[from], std::move(edge));
     if (back) this->Append(this->m_edges[to], back);
   }
