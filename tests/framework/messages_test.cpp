@@ -126,6 +126,8 @@ TEST_F(BusTest, ASendSetsItsOwnFieldsOfAPayloadThatOnlyADeliveryHandsBack) {
   bus_.SendMessage(MSGInfo::REFRESHSIDE, 203, 204, "灯塔", eInfoType::normal);
   bus_.SendMessage(MSGInfo::REFRESHSIDE, 7, eInfoType::error);
   bus_.SendMessage(MSGInfo::REFRESHSIDE);
+  // Taking away what was never there does not register the name.
+  bus_.RemoveObserver(MSGInfo::NEWEVENT, {&reader, &Reader::Read});
   bus_.SendMessage(MSGInfo::NEWEVENT, 9.5f, eInfoType::bigError);
   bus_.SendMessage(MSGInfo::REFRESHSIDE);
   bus_.SendMessage("", 1, eInfoType::normal);

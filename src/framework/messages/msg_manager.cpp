@@ -36,9 +36,10 @@ void MsgManager::AddStandingObserver(Name msgType, const MsgHandler& handler) {
 
 void MsgManager::RemoveObserver(Name msgType, const MsgHandler& handler) {
   std::erase_if(standing_, [&](const auto& old) { return old.first == msgType && old.second == handler; });
+  const auto listed = m_table.find(msgType);
+  if (listed == m_table.end() || std::ranges::find(*listed->second, handler) == listed->second->end()) return;
   Handlers& handlers = ToChange(msgType);
   const auto found = std::ranges::find(handlers, handler);
-  if (found == handlers.end()) return;
   std::swap(*found, handlers.back());
   handlers.pop_back();
 }
