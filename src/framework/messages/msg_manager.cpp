@@ -24,8 +24,10 @@ MsgManager::Handlers& MsgManager::ToChange(Name msgType) {
 }
 
 void MsgManager::AddObserver(Name msgType, const MsgHandler& handler) {
-  Handlers& handlers = ToChange(msgType);
-  if (std::ranges::find(handlers, handler) == handlers.end()) handlers.push_back(handler);
+  // One that is there already changes nothing, not even which list a delivery under way leaves to its copy.
+  const auto listed = m_table.find(msgType);
+  if (listed != m_table.end() && std::ranges::find(*listed->second, handler) != listed->second->end()) return;
+  ToChange(msgType).push_back(handler);
 }
 
 void MsgManager::AddStandingObserver(Name msgType, const MsgHandler& handler) {
