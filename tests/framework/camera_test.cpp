@@ -58,6 +58,12 @@ TEST_F(CameraTest, SlowMotionEndsOnceAndLeavesAnotherTimeScaleAlone) {
   slow.OnUpdate(0.5f);
   EXPECT_EQ(clock::TimeScale(), 2);
   EXPECT_EQ(ends, 1);
+
+  // The end runs, and is cleared after it: one that it sets for the next slow motion goes too.
+  slow.OnBulletEnd = [&] { slow.OnBulletEnd = [&] { ++ends; }; };
+  slow.SetBulletTime(1, 0.5f);
+  slow.OnUpdate(1);
+  EXPECT_FALSE(slow.OnBulletEnd);
 }
 
 TEST_F(CameraTest, ARandomParameterDrawsEveryValueBeforeItRepeats) {

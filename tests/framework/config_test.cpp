@@ -73,6 +73,13 @@ TEST(CellRanges, DropBlankEndsAndRunsAndRefuseAMisfit) {
   ResourceInitUtil::InitDefaultArray(cells, 6, 7, truths);
   EXPECT_FALSE(truths);
 
+  // Within one cell, truth values are read even from a blank one.
+  std::vector<bool> listed;
+  ResourceInitUtil::InitShortArray("", listed);
+  EXPECT_THAT(listed, ElementsAre(false));
+  ResourceInitUtil::InitShortArray(" ,0", listed);
+  EXPECT_THAT(listed, ElementsAre(true, false));
+
   std::optional<std::vector<Joined>> runs;
   ResourceInitUtil::InitUserArray(cells, 0, 7, 2, runs);
   ASSERT_EQ(runs.value().size(), 2u);

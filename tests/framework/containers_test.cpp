@@ -22,6 +22,12 @@ TEST(Containers, MapsGoThroughTheirLists) {
   loaded.OnAfterDeserialize();
   EXPECT_THROW(loaded.OnAfterDeserialize(), std::invalid_argument);
   EXPECT_EQ(loaded, stored);
+  // A key already held fails there; the pairs before it stay.
+  SerializedInt2Int partly{{1, 99}};
+  partly.keys = {2, 1, 3};
+  partly.values = {20, 10, 30};
+  EXPECT_THROW(partly.OnAfterDeserialize(), std::invalid_argument);
+  EXPECT_EQ(partly, (SerializedInt2Int{{1, 99}, {2, 20}}));
 
   MultiKeyDictionary<int, int, int> nested;
   nested[1][2] = 3;

@@ -33,6 +33,9 @@ TEST(FixedPoint, KnownValues) {
                                                          {cos(31416, 10000).nom, -10000},
                                                          {CeilPowerOfTwo(17), 32},
                                                          {CeilPowerOfTwo(16), 16},
+                                                         {IsPowerOfTwo(0), true},
+                                                         {IsPowerOfTwo(6), false},
+                                                         {IsPowerOfTwo(INT32_MIN), true},
                                                          {Lerp(10, 5, {1, 2}), 7},
                                                          {Lerp(10, 5, 1, 2), 8}};
   for (const auto& entry : cases) EXPECT_EQ(entry.first, entry.second) << "case " << &entry - cases;

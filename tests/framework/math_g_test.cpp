@@ -19,6 +19,7 @@ TEST_F(GeneralHelpers, Texts) {
   const std::pair<std::string, std::string> cases[] = {
       {TimeToString(65), "01:05"},
       {TimeToString(600), "10:00"},
+      {TimeToString(-65), "0-1:0-5"},
       {FixNum(9999), "9999"},
       {FixNum(12345), "12.35k"},
       {FixNum(INT32_MAX), "9999k"},
@@ -55,6 +56,7 @@ TEST_F(GeneralHelpers, Draws) {
   }
   EXPECT_NEAR(ones, 200, 40);
   EXPECT_FALSE(RandomDic(IntMap{{1, 0}}));
+  EXPECT_EQ(ToArrayList(-1, 2, 0), (std::vector{-1, 0}));
   EXPECT_EQ(ToGroupDictionary(IntMap{{1, 1}, {2, 2}, {3, 3}}, 2, 0).back(), (IntMap{{2, 2}, {3, 3}}));
   EXPECT_THROW(Random(std::vector<int>()), std::out_of_range);
   EXPECT_THROW(GetRandomIntByRange(3, 3, 1), std::domain_error);
@@ -77,6 +79,12 @@ TEST_F(GeneralHelpers, Widgets) {
   Step();
   button.on_click.Fire();
   EXPECT_FALSE(FindDeep(Root(), "LightBtn"));
+
+  Node& hidden = Root().AddChild("Hidden");
+  Node& below = hidden.AddChild("Below");
+  hidden.SetActive(false);
+  ChangeLayer(hidden, 5, true);
+  EXPECT_EQ(std::pair(hidden.layer, below.layer), std::pair(5, 0));
 
   Text& text = Root().AddChild("Text").SetSize({100, 50}).Add<Text>();
   SetTextWithEllipsis(text, "一二三四五");

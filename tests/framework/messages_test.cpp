@@ -57,18 +57,23 @@ TEST_F(BusTest, ANestedSendOfTheSameNameLetsTheOuterOneSeeWhatJoinsAfterIt) {
     std::string_view name;
     bool join_after_nested;  // Otherwise while the nested send runs.
     std::string first;
+    bool register_again = false;  // The nesting observer registers once more before it sends: that changes nothing.
   };
-  for (const Case& test : {Case{MSGInfo::NEWITEM, true, "aabbj"}, Case{MSGInfo::NEWEVENT, false, "aabb"}}) {
+  for (const Case& test : {Case{MSGInfo::NEWITEM, true, "aabbj"}, Case{MSGInfo::NEWEVENT, false, "aabb"},
+                           Case{MSGInfo::REFRESHEVENT, true, "aabbj", true}}) {
     int calls = 0;
     Ear& joining = MakeEar('j');
     const auto join = [&] { bus_.AddObserver(test.name, {&joining, &Ear::Hear}); };
+    Ear* self = nullptr;
     Ear& nesting = MakeEar('a', [&] {
       ++calls;
       if (calls == 2 && !test.join_after_nested) join();
       if (calls != 1) return;
+      if (test.register_again) bus_.AddObserver(test.name, {self, &Ear::Hear});
       bus_.SendMessage(test.name);
       if (test.join_after_nested) join();
     });
+    self = &nesting;
     for (Ear* ear : {&nesting, &MakeEar('b')}) bus_.AddObserver(test.name, {ear, &Ear::Hear});
     bus_.SendMessage(test.name);
     EXPECT_EQ(std::exchange(heard_, ""), test.first) << test.name;
@@ -126,6 +131,8 @@ TEST_F(BusTest, ASendSetsItsOwnFieldsOfAPayloadThatOnlyADeliveryHandsBack) {
   bus_.SendMessage(MSGInfo::REFRESHSIDE, 203, 204, "灯塔", eInfoType::normal);
   bus_.SendMessage(MSGInfo::REFRESHSIDE, 7, eInfoType::error);
   bus_.SendMessage(MSGInfo::REFRESHSIDE);
+  // Taking away what was never there does not register the name.
+  bus_.RemoveObserver(MSGInfo::NEWEVENT, {&reader, &Reader::Read});
   bus_.SendMessage(MSGInfo::NEWEVENT, 9.5f, eInfoType::bigError);
   bus_.SendMessage(MSGInfo::REFRESHSIDE);
   bus_.SendMessage("", 1, eInfoType::normal);

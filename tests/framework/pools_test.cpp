@@ -66,12 +66,13 @@ TEST_F(PoolTest, WorksUnderASecondHostAndPrewarmsOnceAProcessWhenAsked) {
   EXPECT_EQ(host_->node().Find("PoolRoot/ItePool")->ChildCount(), 2);
 }
 
-// A parked piece that went with its host is replaced by a new one; the piece under it waits for the next spawn.
+// A parked piece that went with its host is replaced by a new one; the piece under it waits for the next spawn. One
+// destroyed in this frame still exists until the frame ends, and is parked.
 TEST_F(PoolTest, ASpawnTriesOneParkedPiece) {
   const Handle<Node> kept = pool_.Spawn("Piece"), lost = pool_.Spawn("Piece");
   pool_.Recycle(kept);
-  pool_.Recycle(lost);
   lost->Destroy();
+  EXPECT_TRUE(pool_.Recycle(lost));
   Step();
   const Handle<Node> fresh = pool_.Spawn("Piece");
   EXPECT_NE(fresh, kept);

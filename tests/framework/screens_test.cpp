@@ -156,6 +156,21 @@ TEST_F(ScreenTest, CachingSparesTheSystemLayerAndYieldsToNewerScreens) {
   EXPECT_EQ(screens_.GetUI("B"), newer);
 }
 
+// A name is taken until the registry lets it go, even once its screen is gone.
+TEST_F(ScreenTest, ANameStaysTakenAfterItsScreenIsGone) {
+  const auto scene_screen = [&](const char* name) -> UIBase& {
+    Node& node = Root().AddChild(name);
+    node.AddChild("Frame");
+    return node.Add<FileUI>();
+  };
+  UIBase& gone = scene_screen("Letter");
+  screens_.OpenUINoInstance("LetterUI", gone);
+  gone.node().Destroy();
+  Step();
+  EXPECT_TRUE(screens_.CheckUI("LetterUI"));
+  EXPECT_THROW(screens_.OpenUINoInstance("LetterUI", scene_screen("Again")), std::logic_error);
+}
+
 TEST_F(ScreenTest, AToastLastsItsTimeInSlowMotionToo) {
   clock::SetTimeScale(0.1f);
   const auto toast = UIManager::ShowTip("已保存");

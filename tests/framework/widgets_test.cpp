@@ -87,6 +87,12 @@ TEST_F(WidgetTest, ACurveFollowsItsPointsAndOutlivesThem) {
   Step();
   EXPECT_EQ(curve.lineRenderer->Points().size(), 11u);
   EXPECT_EQ(curve.lineRenderer->Points().back(), Vec3(300, 0, 0));
+  // No samples between the ends: the start, then the end point.
+  for (const int count : {0, -3}) {
+    curve.vertexCount = count;
+    Step();
+    EXPECT_EQ(curve.lineRenderer->Points(), (std::vector<Vec3>{{0, 0, 0}, {300, 0, 0}})) << count;
+  }
   curve.positions[0]->Destroy();
   Step(2);
 }

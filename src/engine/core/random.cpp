@@ -18,6 +18,10 @@ int Range(int min, int max) {
   return static_cast<int>(min + static_cast<std::int64_t>(generator() % span));
 }
 
-float Range(float min, float max) { return min + (max - min) * (static_cast<float>(generator() >> 40) * 0x1p-24f); }
+float Range(float min, float max) {
+  // 24 random bits over their largest value, so that both ends can come up.
+  const float share = static_cast<float>(generator() >> 40) / static_cast<float>((1 << 24) - 1);
+  return share == 1 ? max : min + (max - min) * share;
+}
 
 }  // namespace dravok::random

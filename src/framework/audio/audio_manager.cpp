@@ -80,8 +80,8 @@ Sequence AudioManager::Fade(float length) {
     EfficAudio->SetVolume(EfficAudio->Volume() - kFadeStep);
     co_await Seconds{kFadeStep};
   }
-  EfficAudio->Stop();
   EfficAudio->SetVolume(EfficMax);
+  EfficAudio->Stop();
 }
 
 void AudioManager::PlayMusic(const std::string& name, bool isLoop) {

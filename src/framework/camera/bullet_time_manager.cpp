@@ -14,7 +14,8 @@ void BulletTimeManager::OnUpdate(float deltaTime) {
   delayTime -= deltaTime;
   if (delayTime > 0) return;
   clock::SetTimeScale(1);
-  RunGuarded(std::exchange(OnBulletEnd, nullptr));
+  if (OnBulletEnd) OnBulletEnd();
+  OnBulletEnd = nullptr;
 }
 
 }  // namespace dravok

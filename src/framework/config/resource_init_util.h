@@ -36,11 +36,14 @@ class ResourceInitUtil {
   static void InitField(std::string_view data, std::string& value) { value = data; }
   static void InitField(std::string_view data, bool& value) { value = !data.empty() && data != "0"; }
 
-  // A list within one cell: texts are separated by "&", everything else by ",".
+  // A list within one cell: texts are separated by "&", everything else by ",". A blank cell is an empty list, but for
+  // truth values, where it is one false.
   template <class Item>
   static void InitShortArray(std::string_view data, std::vector<Item>& value) {
     value.clear();
-    if (!IsBlank(data)) value = ReadEach<Item>(Split(data, std::same_as<Item, std::string> ? '&' : ','));
+    if (std::same_as<Item, bool> || !IsBlank(data)) {
+      value = ReadEach<Item>(Split(data, std::same_as<Item, std::string> ? '&' : ','));
+    }
   }
 
   // A list with one item in each cell. Empty cells at the end of the range do not count.

@@ -26,14 +26,12 @@ class SerializedDict : public std::map<TKey, TValue> {
     }
   }
 
-  // Adds to what the map holds, as far as the shorter list goes. A key that is there already throws, and then nothing
-  // is added.
+  // Adds to what the map holds, as far as the shorter list goes. A key that is there already throws, and the pairs
+  // before it stay added.
   void OnAfterDeserialize() {
-    std::map<TKey, TValue> all = *this;
     for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
-      if (!all.emplace(keys[i], values[i]).second) throw std::invalid_argument("a key is given twice");
+      if (!this->emplace(keys[i], values[i]).second) throw std::invalid_argument("a key is given twice");
     }
-    this->swap(all);
   }
 };
 

@@ -49,8 +49,8 @@ int Lerp(int a, int b, VFactor f);
 int Lerp(int src, int dest, int nom, int den);
 std::int64_t Lerp(std::int64_t src, std::int64_t dest, std::int64_t nom, std::int64_t den);
 
-// Beware: true for 0.
-constexpr bool IsPowerOfTwo(int x) { return (x & (std::int64_t{x} - 1)) == 0; }
+// Beware: true for 0, and for the least int, whose bits are those of a power of two.
+constexpr bool IsPowerOfTwo(int x) { return (static_cast<unsigned>(x) & (static_cast<unsigned>(x) - 1)) == 0; }
 // 0 for 0 and below.
 int CeilPowerOfTwo(int x);
 

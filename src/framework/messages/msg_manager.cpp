@@ -24,8 +24,10 @@ MsgManager::Handlers& MsgManager::ToChange(Name msgType) {
 }
 
 void MsgManager::AddObserver(Name msgType, const MsgHandler& handler) {
-  Handlers& handlers = ToChange(msgType);
-  if (std::ranges::find(handlers, handler) == handlers.end()) handlers.push_back(handler);
+  // One that is there already changes nothing, not even which list a delivery under way leaves to its copy.
+  const auto listed = m_table.find(msgType);
+  if (listed != m_table.end() && std::ranges::find(*listed->second, handler) != listed->second->end()) return;
+  ToChange(msgType).push_back(handler);
 }
 
 void MsgManager::AddStandingObserver(Name msgType, const MsgHandler& handler) {
@@ -36,9 +38,10 @@ void MsgManager::AddStandingObserver(Name msgType, const MsgHandler& handler) {
 
 void MsgManager::RemoveObserver(Name msgType, const MsgHandler& handler) {
   std::erase_if(standing_, [&](const auto& old) { return old.first == msgType && old.second == handler; });
+  const auto listed = m_table.find(msgType);
+  if (listed == m_table.end() || std::ranges::find(*listed->second, handler) == listed->second->end()) return;
   Handlers& handlers = ToChange(msgType);
   const auto found = std::ranges::find(handlers, handler);
-  if (found == handlers.end()) return;
   std::swap(*found, handlers.back());
   handlers.pop_back();
 }

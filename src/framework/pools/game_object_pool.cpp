@@ -36,7 +36,7 @@ void GameObjectPool::Spawn(const std::string& path, int num) {
 }
 
 bool GameObjectPool::Recycle(Handle<Node> obj) {
-  if (!obj || obj->Doomed()) return false;
+  if (!obj) return false;
   const Handle<PoolData> tag = obj->Get<PoolData>();
 
   const auto entry = tag ? pool.find(tag->key) : pool.end();

@@ -47,9 +47,7 @@ Sequence UIManager::Init(Handle<Component> host) {
   return Manager::Init(host);
 }
 
-bool UIManager::CheckUI(const std::string& UIName) const {
-  return m_typeToInst.contains(UIName) && m_typeToInst.at(UIName);
-}
+bool UIManager::CheckUI(const std::string& UIName) const { return m_typeToInst.contains(UIName); }
 
 Handle<UIBase> UIManager::GetUI(const std::string& UIName) const {
   if (CheckUI(UIName)) return m_typeToInst.at(UIName);
@@ -170,8 +168,9 @@ void UIManager::CloseAllUI() {
 void UIManager::CacheAllUI() {
   for (int layer = 0; layer < static_cast<int>(UIStackIndex::StackSystem); ++layer) {
     for (const unsigned id : std::exchange(m_listUIStack[layer].m_UIList, {})) {
-      const Handle<UIBase> ui = m_idToInst[id];
-      if (!ui) continue;
+      const auto registered = m_idToInst.find(id);
+      if (registered == m_idToInst.end() || !registered->second) continue;
+      const Handle<UIBase> ui = registered->second;
       ui->node().SetActive(false);
       m_uiCacheList.emplace_back(Unregister(*ui), ui);
     }

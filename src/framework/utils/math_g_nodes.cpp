@@ -23,7 +23,7 @@ void ChangeLayer(Node& obj, int layer, bool withChildren) {
   obj.layer = layer;
   if (!withChildren) return;
   for (const Handle<Node>& child : obj.Children()) {
-    if (child->ActiveSelf()) ChangeLayer(*child, layer, true);
+    if (child->ActiveInHierarchy()) ChangeLayer(*child, layer, true);
   }
 }
 

@@ -17,7 +17,7 @@ inline bool IsSamePos(const Node& trans, const Node& target) { return PositionIn
 // A child of that name, or else the first that the same search finds below each child.
 Handle<Node> FindDeep(const Node& parent, std::string_view targetName);
 
-// `withChildren` passes over hidden descendants.
+// `withChildren` passes over the descendants that are not shown, those of a hidden `obj` included.
 void ChangeLayer(Node& obj, int layer, bool withChildren);
 
 // Attaches `trans` to `node`, unscaled. `pos` and `rota`, in degrees, are world values.

@@ -50,7 +50,8 @@ std::vector<int> ToArrayList(int num, int count, int maxCurve) {
   int left = num;
   for (int i = 1; i < count; ++i) {
     const WideInt wanted = WideInt{num / count} + random::Range(Narrow<int>(-WideInt{maxCurve}), maxCurve);
-    shares.push_back(Narrow<int>(std::clamp<WideInt>(wanted, 0, std::max(left, 0))));
+    // Below 0 gives 0, and above what is left gives that, even when a negative `num` has left less than 0.
+    shares.push_back(wanted < 0 ? 0 : Narrow<int>(std::min<WideInt>(wanted, left)));
     left -= shares.back();
   }
   shares.push_back(left);

@@ -81,6 +81,10 @@ std::string ToString(const DateFields& data) {
   return fmt::format("{0}/{1}/{2} {3}:{4}:{5}", data[0], data[1], data[2], data[3], data[4], data[5]);
 }
 
-std::string TimeToString(int v) { return fmt::format("{:02}:{:02}", v / 60, v % 60); }
+std::string TimeToString(int v) {
+  const std::string minutes = std::to_string(v / 60);
+  const std::string seconds = std::to_string(v % 60);
+  return (v < 600 ? "0" + minutes : minutes) + ":" + (v % 60 <= 9 ? "0" + seconds : seconds);
+}
 
 }  // namespace dravok::MathG

@@ -1,6 +1,7 @@
 #include "framework/widgets/bezier_curve_point_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dravok {
 
@@ -19,7 +20,8 @@ void BezierCurvePointRenderer::Tick() {
 
 void BezierCurvePointRenderer::BezierCurveWithUnlimitPoints() {
   pointList.clear();
-  const float step = 1.f / std::max(vertexCount, 1);
+  // With no samples asked for, the step is endless and only the start is taken; a negative count would never end.
+  const float step = vertexCount > 0 ? 1.f / static_cast<float>(vertexCount) : INFINITY;
   for (float t = 0; t <= 1; t += step) pointList.push_back(UnlimitBezierCurve(positions, t));
   pointList.push_back(positions.back()->WorldPosition());
 }

@@ -28,18 +28,16 @@ class SerializableDictionary : public std::map<TKey, TValue> {
     }
   }
 
-  // Adds the entries below `reader`. One that is malformed or repeats a key throws std::invalid_argument, and then
-  // nothing is added.
+  // Adds the entries below `reader`, in their order. One that is malformed or repeats a key throws
+  // std::invalid_argument, and the entries before it stay added.
   void ReadXml(pugi::xml_node reader) {
     if (!reader) throw std::invalid_argument("there is no element to read");
-    std::map<TKey, TValue> all = *this;
     for (const pugi::xml_node entry : reader) {
       if (entry.name() != std::string_view(kEntry)) throw std::invalid_argument("something other than an entry");
-      if (!all.emplace(Read<TKey>(entry.child("key")), Read<TValue>(entry.child("value"))).second) {
+      if (!this->emplace(Read<TKey>(entry.child("key")), Read<TValue>(entry.child("value"))).second) {
         throw std::invalid_argument("a key is given twice");
       }
     }
-    this->swap(all);
   }
 
   // The form has no schema.

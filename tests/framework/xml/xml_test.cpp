@@ -42,6 +42,10 @@ TEST_F(Xml, ADictionaryComesBackAsItWasWritten) {
   read.ReadXml(in.child("map"));
   EXPECT_THROW(read.ReadXml(in.child("map")), std::invalid_argument);
   EXPECT_EQ(read, written);
+  // Written in the map's order, " " comes before "<&>": it is read before the repeated key fails.
+  Nested partly{{"<&>", {}}};
+  EXPECT_THROW(partly.ReadXml(in.child("map")), std::invalid_argument);
+  EXPECT_EQ(partly, (Nested{{" ", {}}, {"<&>", {}}}));
 }
 
 }  // namespace
