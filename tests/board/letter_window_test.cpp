@@ -115,5 +115,20 @@ TEST_F(BoardTest, AnUnlockBannerThatCutsInIsShownAgainInFull) {
   EXPECT_EQ(banner.canvasGroup->Alpha(), 0);
 }
 
+// Once the first banner has ended the banner counts as idle, though the second still shows: a third one asked for then
+// is shown once, and all three are gone when the second's showing once more ends.
+TEST_F(BoardTest, ABannerAskedForAfterTheFirstHasEndedIsShownOnce) {
+  const UnlockPromptItem& banner = *ui->unlockPromptItem;
+  ui->OpenUnlockPromptItemUI("2-1", true, false);
+  Wait(1);
+  ui->OpenUnlockPromptItemUI("2-2", true, false);
+  Wait(2.2f);
+  ui->OpenUnlockPromptItemUI("2-3", true, false);
+  Wait(1);
+  EXPECT_EQ(banner.UnlcokText->GetText(), "时间线 2-2解锁");
+  Wait(2.8f);
+  EXPECT_EQ(banner.canvasGroup->Alpha(), 0);
+}
+
 }  // namespace
 }  // namespace dravok

@@ -165,9 +165,9 @@ void UnitItemManager::ShowLabel(LabelItem& label, Vec3 pos, Laying laying) {
   MsgManager::Instance()->SendMessage(MSGInfo::NEWITEM);
 }
 
+// The world midpoint is taken as the label's own position, as it stands.
 Handle<LabelItem> UnitItemManager::CreatLabelItem(int id, Handle<ItemUnit> item1, Handle<ItemUnit> item2) {
-  const Vec2 between((item1->node().WorldPosition() + item2->node().WorldPosition()) * 0.5f);
-  return LayLabel(id, Vec3(LabelItemParentTr->WorldToLocal(between), 0), Laying::kNearest, "", true);
+  return CreatLabelItem(id, (item1->node().WorldPosition() + item2->node().WorldPosition()) * 0.5f, "", true);
 }
 
 Handle<LabelItem> UnitItemManager::CreatLabelItem(int id, Handle<ItemUnit> item) {
