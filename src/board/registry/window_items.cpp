@@ -20,7 +20,6 @@ Handle<T> SpawnSide(const std::string& path, Handle<Node> parent, int id, const 
                     Handle<LabelItem> label) {
   const Handle<Node> node = PoolManager::Instance()->UISideLabelPool.Spawn(path);
   node->SetParent(parent);
-  node->SetScale(1);
   const Handle<T> side = node->Get<T>();
   side->Init(id, content, insert, label);
   return side;
@@ -49,6 +48,7 @@ Handle<MailSideItem> UnitItemManager::CreateMailSideItem(Handle<Node> parent, in
                                                          int insert, Handle<LabelItem> litem) {
   const auto side = SpawnSide<MailSideItem>("Item/SideMailLabelItem", parent, id, content, insert, litem);
   Register(ChatSideDic, id, side);
+  side->node().SetScale(1);
   return side;
 }
 
