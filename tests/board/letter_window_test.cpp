@@ -1,12 +1,16 @@
 #include "board/banner/unlock_prompt_item.h"
+#include "board/puzzles/puzzle_test.h"
 #include "board/windows/letter/letter_rules.h"
 #include "board_test.h"
 #include "conversations/side/side_window_item.h"
 #include "shell/state/game_manager.h"
 #include "story/events/game_event.h"
+#include "story/memory/memory_base_ui.h"
 
 namespace dravok {
 namespace {
+
+using Panels = PuzzleTest;
 
 class LetterWindow : public BoardTest {
  protected:
@@ -112,6 +116,45 @@ TEST_F(BoardTest, AnUnlockBannerThatCutsInIsShownAgainInFull) {
   EXPECT_EQ(banner.UnlcokText->GetText(), "时间线 2-2解锁");
   EXPECT_EQ(banner.canvasGroup->Alpha(), 1);
   Wait(1.2f);
+  EXPECT_EQ(banner.canvasGroup->Alpha(), 0);
+}
+
+// A panel opened again while it fades out stays open: the hide at the end of that fade would take its buttons away.
+TEST_F(Panels, OpenedAgainWhileTheyFadeOutStayOpen) {
+  SetBoard(1);
+  const Handle<UnitUIManager> ui = UnitUIManager::Instance();
+  const struct {
+    void (UnitUIManager::*close)();
+    void (UnitUIManager::*open)();
+    Handle<CanvasGroup> panel;
+  } cases[] = {
+      {&UnitUIManager::CloseBaseUI, &UnitUIManager::OpenBaseUI, ui->m_baseUi},
+      {&UnitUIManager::CloseMemoryUI, &UnitUIManager::OpenMemoryUI, ui->memorybaseui->m_canvasgroup},
+  };
+  for (const auto& row : cases) {
+    ((*ui).*row.open)();
+    Wait(1);
+    ((*ui).*row.close)();
+    Wait(0.2f);
+    ((*ui).*row.open)();
+    Wait(1);
+    EXPECT_TRUE(row.panel->node().ActiveSelf());
+    EXPECT_EQ(row.panel->Alpha(), 1);
+  }
+}
+
+// Once the first banner has ended the banner counts as idle, though the second still shows: a third one asked for then
+// is shown once, and all three are gone when the second's showing once more ends.
+TEST_F(BoardTest, ABannerAskedForAfterTheFirstHasEndedIsShownOnce) {
+  const UnlockPromptItem& banner = *ui->unlockPromptItem;
+  ui->OpenUnlockPromptItemUI("2-1", true, false);
+  Wait(1);
+  ui->OpenUnlockPromptItemUI("2-2", true, false);
+  Wait(2.2f);
+  ui->OpenUnlockPromptItemUI("2-3", true, false);
+  Wait(1);
+  EXPECT_EQ(banner.UnlcokText->GetText(), "时间线 2-2解锁");
+  Wait(2.8f);
   EXPECT_EQ(banner.canvasGroup->Alpha(), 0);
 }
 

@@ -98,8 +98,8 @@ void Line::Grow(Action action) {
     ShapeBar();
   });
   growth_.OnComplete(this, [this, action = std::move(action)] {
-    connecting = false;
     if (action) action();
+    connecting = false;
   });
 }
 

@@ -63,12 +63,16 @@ void TimeClueItem::StartTimeRun(int starthour, int startmine, int count, float d
   StartSequence(TimeRun(count, delay, std::move(action)));
 }
 
+// Each minute goes on from the time that the clock shows then, also one that a hand has been dragged to meanwhile.
 Sequence TimeClueItem::TimeRun(int count, float delay, Action action) {
-  const int start = hour * 60 + mine;
   co_await Seconds{1};
-  for (int minutes = start + 1; minutes <= start + count; ++minutes) {
-    ToTimePoint(minutes / 60, minutes % 60, false);
+  for (int step = 0; step < count; ++step) {
+    if (++mine == 60) {
+      mine = 0;
+      ++hour;
+    }
     UpdateTimeText();
+    ToTimePoint(hour, mine, false);
     co_await Seconds{delay};
   }
   if (action) action();

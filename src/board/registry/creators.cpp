@@ -48,21 +48,26 @@ void UnitItemManager::Place(ItemUnit& unit, Vec3 pos, Laying laying, const std::
 
 // --- Cards
 
-void UnitItemManager::Deal(ItemUnit& card) {
+void UnitItemManager::Deal(ItemUnit& card, const Action& dress) {
   ClueItemsDic.emplace(card.ID, card);
   card.OnCreat();
+  if (dress) dress();
   MsgManager::Instance()->SendMessage(MSGInfo::NEWEVENT);
 }
 
 // The unit is given its scale and its contents first, since its place depends on its size.
 template <class T>
-Handle<T> UnitItemManager::CreateCard(const std::string& path, int id, Vec3 pos, Laying laying) {
-  const Handle<T> card = Spawn<T>(path, ClueItemParentTr);
+Handle<T> UnitItemManager::LayCard(Handle<T> card, int id, Vec3 pos, Laying laying, const Action& dress) {
   card->node().SetScale(vector1);
   card->Init(id, false);
   Place(*card, pos, laying, ClueBorns, AlreadyClueBorns);
-  Deal(*card);
+  Deal(*card, dress);
   return card;
+}
+
+template <class T>
+Handle<T> UnitItemManager::CreateCard(const std::string& path, int id, Vec3 pos, Laying laying) {
+  return LayCard(Spawn<T>(path, ClueItemParentTr), id, pos, laying);
 }
 
 Handle<ClueItem> UnitItemManager::CreatClueItem(int id, Vec3 pos) {
@@ -85,9 +90,9 @@ Handle<AmountClueItem> UnitItemManager::CreateAmountClueItem(int id, Vec3 pos) {
 
 Handle<QuestionClueItem> UnitItemManager::CreatQuestionClueItem(int id, const std::string& content, Vec3 pos) {
   if (IsFreeSlot(pos)) DebugEX::Log("走的是默认线路");
-  const auto card = CreateCard<QuestionClueItem>("Item/QuestionClueItem", id, pos);
+  const auto card = Spawn<QuestionClueItem>("Item/QuestionClueItem", ClueItemParentTr);
   card->SetContentText(content);
-  return card;
+  return LayCard(card, id, pos);
 }
 
 Handle<CombinationItem> UnitItemManager::CreateCombinationItem(int id, const std::string& content, Vec3 pos) {
@@ -104,10 +109,11 @@ Handle<CombinationItem> UnitItemManager::CreateCombinationItem(int id, const std
 
 Handle<ClueKeyItem> UnitItemManager::CreatClueKeyItem(int id, const std::string& key, const std::string& sign,
                                                       Vec3 pos) {
-  const auto card = CreateCard<ClueKeyItem>("Item/ClueKeyItem", id, pos);
-  card->SetContent(key);
-  card->SetSignText(sign);
-  return card;
+  const auto card = Spawn<ClueKeyItem>("Item/ClueKeyItem", ClueItemParentTr);
+  return LayCard(card, id, pos, Laying::kAsGiven, [card, key, sign] {
+    card->SetContent(key);
+    card->SetSignText(sign);
+  });
 }
 
 Handle<ClueScheduleItem> UnitItemManager::CreatClueScheduleItem(Vec3 pos) {
@@ -165,9 +171,9 @@ void UnitItemManager::ShowLabel(LabelItem& label, Vec3 pos, Laying laying) {
   MsgManager::Instance()->SendMessage(MSGInfo::NEWITEM);
 }
 
+// The world midpoint is taken as the label's own position, as it stands.
 Handle<LabelItem> UnitItemManager::CreatLabelItem(int id, Handle<ItemUnit> item1, Handle<ItemUnit> item2) {
-  const Vec2 between((item1->node().WorldPosition() + item2->node().WorldPosition()) * 0.5f);
-  return LayLabel(id, Vec3(LabelItemParentTr->WorldToLocal(between), 0), Laying::kNearest, "", true);
+  return CreatLabelItem(id, (item1->node().WorldPosition() + item2->node().WorldPosition()) * 0.5f, "", true);
 }
 
 Handle<LabelItem> UnitItemManager::CreatLabelItem(int id, Handle<ItemUnit> item) {

@@ -79,14 +79,15 @@ void UnitItemManager::RefreshLabelItem(int id, int newid) {
 void UnitItemManager::RefreshLabelItem(const std::vector<int>& ids, Handle<ItemUnit> target) {
   DebugEX::Log("dd", static_cast<int>(LabelItemsDic.size()));
   if (LabelItemsDic.size() < ids.size()) {
-    for (const int id : ids) GiveLabel(id);
+    for (const int id : ids) CreatLabelItem(id);
     return;
   }
-  std::size_t next = 0;
-  for (const auto& [id, label] : Units(LabelItemsDic)) {
+  std::vector<int> keys;
+  for (const auto& [id, label] : LabelItemsDic) {
+    keys.push_back(id);
     if (target) LineUnitManager::Instance()->CreatLineUnit(target, label);
-    RefreshLabelItem(id, ids.at(next++));
   }
+  for (std::size_t next = 0; next < keys.size(); ++next) RefreshLabelItem(keys[next], ids.at(next));
 }
 
 void UnitItemManager::ResetItemPostions() {

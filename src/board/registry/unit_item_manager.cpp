@@ -100,7 +100,9 @@ void UnitItemManager::DestroyHandsOf(const ItemUnit& card) {
 void UnitItemManager::DestroyLabelItem(int id) {
   DebugEX::Log("销毁LabelID  移除前", id, "剩余", static_cast<int>(LabelItemsDic.size()));
   if (!ContainLabel(id)) return DebugEX::LogError("未查到id", id);
-  if (const auto label = FindLabelUnit(id)) label->Recycle();
+  const auto label = FindLabelUnit(id);
+  if (!label) return;
+  label->Recycle();
   LabelItemsDic.erase(id);
   DebugEX::Log("销毁LabelID", id, "剩余", static_cast<int>(LabelItemsDic.size()));
   const auto host = GameBase::Instance();

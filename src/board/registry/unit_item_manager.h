@@ -206,9 +206,13 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   // Makes a free place the one that a reset sends the unit to.
   void Rehouse(ItemUnit& unit);
   // Registers and announces a card that has been placed and initialised.
-  void Deal(ItemUnit& card);
+  // `dress` gives it its contents once it is made, before it is announced.
+  void Deal(ItemUnit& card, const Action& dress = nullptr);
   template <class T>
   Handle<T> CreateCard(const std::string& path, int id, Vec3 pos, Laying laying = Laying::kAsGiven);
+  // Scales, initialises, places and deals a card that has been taken from its pool.
+  template <class T>
+  Handle<T> LayCard(Handle<T> card, int id, Vec3 pos, Laying laying = Laying::kAsGiven, const Action& dress = nullptr);
   Handle<LabelItem> LayLabel(int id, Vec3 pos, Laying laying, const std::string& poolname, bool havanew);
   // Spawned and initialised, and so of its size, but neither placed nor registered.
   Handle<LabelItem> MakeLabel(int id, const std::string& poolname, bool havanew);

@@ -1,4 +1,6 @@
 // The registry's creators of what the detail windows hold.
+#include <stdexcept>
+
 #include "board/registry/unit_item_manager.h"
 #include "board/units/label_item.h"
 #include "board/windows/video/video_item.h"
@@ -18,10 +20,14 @@ Handle<T> SpawnSide(const std::string& path, Handle<Node> parent, int id, const 
                     Handle<LabelItem> label) {
   const Handle<Node> node = PoolManager::Instance()->UISideLabelPool.Spawn(path);
   node->SetParent(parent);
-  node->SetScale(1);
   const Handle<T> side = node->Get<T>();
   side->Init(id, content, insert, label);
   return side;
+}
+
+// The chat and e-mail windows each list a label once.
+void Register(std::map<int, Handle<SideWindowItem>>& sides, int id, Handle<SideWindowItem> side) {
+  if (!sides.emplace(id, side).second) throw std::logic_error("a side label of this id is listed already");
 }
 
 }  // namespace
@@ -34,14 +40,15 @@ Handle<SideWindowItem> UnitItemManager::CreatSideWindLabelItem(Handle<Node> pare
 Handle<ChatSideItem> UnitItemManager::CreatSideChatLabelItem(Handle<Node> parent, int id, const std::string& content,
                                                              int insert, Handle<LabelItem> litem) {
   const auto side = SpawnSide<ChatSideItem>("Item/SideChatLabelItem", parent, id, content, insert, litem);
-  ChatSideDic[id] = side;
+  Register(ChatSideDic, id, side);
   return side;
 }
 
 Handle<MailSideItem> UnitItemManager::CreateMailSideItem(Handle<Node> parent, int id, const std::string& content,
                                                          int insert, Handle<LabelItem> litem) {
   const auto side = SpawnSide<MailSideItem>("Item/SideMailLabelItem", parent, id, content, insert, litem);
-  ChatSideDic[id] = side;
+  Register(ChatSideDic, id, side);
+  side->node().SetScale(1);
   return side;
 }
 
@@ -74,8 +81,9 @@ void UnitItemManager::RefreshChatItem(int id, int newid) {
 
 void UnitItemManager::DestroyChatItem(int id) {
   const Handle<SideWindowItem> side = ChatSideDic.at(id);
+  if (!side) return;
   ChatSideDic.erase(id);
-  if (side) PoolManager::Instance()->UISideLabelPool.Recycle(side->node());
+  PoolManager::Instance()->UISideLabelPool.Recycle(side->node());
 }
 
 }  // namespace dravok

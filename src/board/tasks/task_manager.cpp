@@ -84,7 +84,10 @@ TaskManager::Tasks TaskManager::GetMaxCompleteTasks(const Tasks& datas) {
 bool TaskManager::ContainArray(const std::vector<std::string>& array, const std::vector<int>& labels) {
   const std::vector<int> ids = MathG::ToInt(array);
   DebugEX::Log(ids, labels);
-  return std::ranges::all_of(ids, [&](int id) { return std::ranges::count(labels, id) > 0; });
+  // Pairs are counted, not ids: a row with no label id always holds.
+  std::size_t pairs = 0;
+  for (const int id : ids) pairs += std::ranges::count(labels, id);
+  return pairs >= ids.size();
 }
 
 int TaskManager::GetThinkTaskState(const TaskCfg* item) {

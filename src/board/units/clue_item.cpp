@@ -40,8 +40,9 @@ void ClueItem::Init(int id, bool /*isthink*/) {
   cfg = UnitItemManager::Instance()->clueitemcfgs.at(id);
   SetMainText(cfg->Title);
   Type = cfg->Type;
-  LIMITCONTENT = Type == card_type::kTwoLinks ? 2 : 0;
-  if (Type == card_type::kThought) {
+  if (Type == card_type::kTwoLinks) {
+    LIMITCONTENT = 2;
+  } else if (Type == card_type::kThought) {
     GameManager::Instance()->thinkitem = this;
     // The state lasts from one thought card to the next.
     SetMainText(GameManager::Instance()->ThinkTitle());
@@ -185,8 +186,9 @@ void ClueItem::SetComplete() {
 
 void ClueItem::RefreshState() {
   DebugEX::Log("刷新状态", Complete());
-  ShowSign(Complete());
-  if (Complete()) ChangeState(kComplete);
+  if (!Complete()) return ShowSign(false);
+  ChangeState(kComplete);
+  SetComplete();
 }
 
 // --- Links

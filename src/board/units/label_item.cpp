@@ -44,8 +44,11 @@ void LabelItem::Init(int id, bool isthink) {
   CallAfter(this, 0.1f, [this] { RefreshBackImg(); });
 
   args = cfg->Args;
-  isKeypass = args.size() >= 2 && args.front() == "key";
-  if (isKeypass) PassKeyManager::Instance()->AddPassKeyData(id, {args.begin() + 1, args.end()});
+  // Only the pool makes a key label plain again.
+  if (args.size() >= 2 && args.front() == "key") {
+    isKeypass = true;
+    PassKeyManager::Instance()->AddPassKeyData(id, {args.begin() + 1, args.end()});
+  }
   if (StripeImg) StripeImg->SetColor(stripecolors[isKeypass ? 1 : 0]);
 }
 

@@ -176,19 +176,20 @@ void UnitUIManager::DestoryAllUI() {
 
 void UnitUIManager::OpenUnlockPromptItemUI(const std::string& content, bool automatic, bool isend) {
   unlockPromptItem->image->SetSprite(unlockPromptItem->sprites[isend]).SetColor(isend ? kEndingRed : kWhite);
-  // The banner before it may fade this one out early, so it is then shown a second time.
+  // The banner before it may fade this one out early, so it is then shown once more when it ends.
   const bool again = static_cast<bool>(unlockproptCo);
   unlockproptCo = StartSequence(PlayUnlockPrompt(automatic ? "时间线 " + content + "解锁" : content, again));
 }
 
+// Whichever showing ends, the banner counts as idle; a showing once more is not remembered as the running one.
 Sequence UnitUIManager::PlayUnlockPrompt(std::string text, bool again) {
-  for (int showings = again ? 2 : 1; showings > 0; --showings) {
-    unlockPromptItem->UnlcokText->SetText(text);
-    tween::Fade(unlockPromptItem->canvasGroup, 1, 0.5f);
-    co_await Seconds{2};
-    tween::Fade(unlockPromptItem->canvasGroup, 0, 0.5f);
-    co_await Seconds{0.5f};
-  }
+  unlockPromptItem->UnlcokText->SetText(text);
+  tween::Fade(unlockPromptItem->canvasGroup, 1, 0.5f);
+  co_await Seconds{2};
+  tween::Fade(unlockPromptItem->canvasGroup, 0, 0.5f);
+  co_await Seconds{0.5f};
+  unlockproptCo = {};
+  if (again) StartSequence(PlayUnlockPrompt(std::move(text), false));
 }
 
 // --- The other overlays

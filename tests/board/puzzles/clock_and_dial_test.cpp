@@ -173,6 +173,19 @@ TEST_F(Clock, RunsOnPastTwelveWithoutTellingTheGame) {
   EXPECT_EQ(Game().Cluetime(), 145);
 }
 
+// The run counts on from what the hands show at each minute: a hand dragged while the clock runs takes the run with it.
+TEST_F(Clock, RunsOnFromWhereAHandIsDraggedMeanwhile) {
+  SetBoard(3);
+  const auto clock = Board().CreatTimeClueItem(311);
+  clock->StartTimeRun(4, 12, 3, 2, nullptr);
+  Wait(1.3f);
+  ASSERT_EQ(clock->TimeText->GetText(), "04:13");
+  Turn(309, 311, 180);
+  ASSERT_EQ(clock->TimeText->GetText(), "04:30");
+  Wait(1.5f);
+  EXPECT_EQ(clock->TimeText->GetText(), "04:31");
+}
+
 TEST_F(Dial, GivesItsShareToTheLinkedIngredientsOnly) {
   SetBoard(6, {603, 604, 606});
   Board().CreateAmountClueItem(605);
