@@ -202,6 +202,16 @@ TEST_F(CutsTest, Dialogue6SavesABoardThatCanBePlayedOn) {
   Game().b_white = true;
   Cuts().OpenTakeCut(6);
   ASSERT_TRUE(Play("read-on"));
+  // The board's panels come up once both archives are written.
+  std::vector<std::string> order;
+  for (const std::string& line : log_) {
+    for (const char* wanted : {"储存数据成功", "打开基础UI"}) {
+      if (line.find(wanted) != std::string::npos) order.emplace_back(wanted);
+    }
+  }
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.back(), "打开基础UI");
+  EXPECT_NE(std::ranges::find(order, "储存数据成功"), order.end());
   Relaunch();
   Game().EnterSavedGame();
   EXPECT_TRUE(Play("expect card 601 602"));
