@@ -155,13 +155,17 @@ TEST_F(CutsTest, OnlyTheMorningOfTheRetirementIsDry) {
   }
 }
 
-TEST_F(CutsTest, NothingOfTheBoardShowsOrAnswersFromOneCutToTheNext) {
+// The curtain is the cuts' backdrop: a cut that fades away lets the board show through and take taps, as its own
+// backdrop would.
+TEST_F(CutsTest, AsACutFadesAwayTheBoardShowsThroughAndAnswers) {
   SetBoard(7);
   const Curtain& curtain = *Root().GetAllInChildren<Curtain>().at(0);
   const Node& hints = Root().GetAllInChildren<GameMenuUI>().at(0)->TipBtn->node();
   TakeCut& dialogue = *Cuts().takecut;
   // Dialogue 8, of three lines, fades into interlude 10.
   Cuts().OpenTakeCut(8);
+  Wait(1);
+  EXPECT_EQ(curtain.group->Alpha(), 1);
   for (int line = 1; line < 3; ++line) {
     Wait(1.5f);
     Tap(dialogue.NextBtn->node());
@@ -171,14 +175,16 @@ TEST_F(CutsTest, NothingOfTheBoardShowsOrAnswersFromOneCutToTheNext) {
   Tap(dialogue.NextBtn->node());
   Wait(0.25f);
   ASSERT_TRUE(dialogue.node().ActiveSelf());
-  EXPECT_LT(dialogue.canvasgroup->Alpha(), 1);
-  EXPECT_EQ(curtain.group->Alpha(), 1);
+  ASSERT_LT(dialogue.canvasgroup->Alpha(), 1);
+  EXPECT_NEAR(curtain.group->Alpha(), dialogue.canvasgroup->Alpha(), 0.05f) << "a frame behind at most";
   Tap(hints);
   Wait(0.5f);
-  EXPECT_FALSE(UnitUIManager::Instance()->popWindowUI->node().ActiveInHierarchy()) << "the board's buttons answered";
-  // Back on the board, the curtain goes.
+  EXPECT_TRUE(UnitUIManager::Instance()->popWindowUI->node().ActiveInHierarchy())
+      << "the board's buttons did not answer";
+  UnitUIManager::Instance()->popWindowUI->node().SetActive(false);
+  // Back on the board, the curtain has gone with the interlude.
   ASSERT_TRUE(Play("read-on\nexpect card 7"));
-  Wait(Curtain::kFadeSeconds);
+  Wait(0.6f);
   EXPECT_EQ(curtain.group->Alpha(), 0);
   EXPECT_TRUE(Play("expect control 提示"));
 }
@@ -196,6 +202,16 @@ TEST_F(CutsTest, Dialogue6SavesABoardThatCanBePlayedOn) {
   Game().b_white = true;
   Cuts().OpenTakeCut(6);
   ASSERT_TRUE(Play("read-on"));
+  // The board's panels come up once both archives are written.
+  std::vector<std::string> order;
+  for (const std::string& line : log_) {
+    for (const char* wanted : {"储存数据成功", "打开基础UI"}) {
+      if (line.find(wanted) != std::string::npos) order.emplace_back(wanted);
+    }
+  }
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.back(), "打开基础UI");
+  EXPECT_NE(std::ranges::find(order, "储存数据成功"), order.end());
   Relaunch();
   Game().EnterSavedGame();
   EXPECT_TRUE(Play("expect card 601 602"));
@@ -255,6 +271,23 @@ TEST_F(CutsTest, OnlyASecondNoAfterTheWarningLeavesTheStone) {
   EXPECT_EQ(Choice().LeaveText->GetText(), script::kFinalGiveUp);
   EXPECT_THAT(Cards(), ElementsAre(7));
   EXPECT_TRUE(Play("press @Question/No\nread-on\nexpect node 8 21\nexpect ending 9"));
+}
+
+// The stone lies under the choice and shows through while it fades after a no; it must not offer the choice afresh
+// then, or the no's fade-in brings the choice back over the narration after a yes.
+TEST_F(CutsTest, TheStoneDoesNotOfferTheChoiceAgainWhileItFades) {
+  OfferFinalChoice();
+  const Node& stone = Board().FindClueUnit(7)->node();
+  Tap(Choice().NoBtn->node());
+  Wait(0.2f);
+  Tap(stone);
+  Wait(0.2f);
+  Tap(Choice().YesBtn->node());
+  Wait(2);
+  EXPECT_THAT(Cards(), ElementsAre(7)) << "a yes was taken while the choice faded";
+  EXPECT_FALSE(Cuts().Midcavasgroup->node().ActiveInHierarchy());
+  EXPECT_EQ(Choice().LeaveText->GetText(), script::kFinalGiveUp);
+  EXPECT_TRUE(Play("press @Question/No\nread-on\nexpect ending 9"));
 }
 
 TEST_F(CutsTest, AYesActsOnceAndTheWayToLetGoComesLate) {

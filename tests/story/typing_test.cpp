@@ -42,12 +42,13 @@ class TypingTest : public EngineTest {
   std::vector<std::string> notes_;
 };
 
-TEST_F(TypingTest, TypesWholeCharactersAndNeverHalfATag) {
-  typewriter_.StartTyp("雨\\n<color=#FF0000>夜里</color>", Note("done"), true, 0.001f);
-  EXPECT_THAT(Watch(field_, 3), ElementsAre("", "雨", "雨\n", "雨\n<color=#FF0000>夜</color>"));
+TEST_F(TypingTest, TypesAWholeCharacterAFrameWithTheEscapedBreakAsOne) {
+  typewriter_.StartTyp("雨\\n夜里", Note("done"), true, 0.001f);
+  EXPECT_THAT(Watch(field_, 3), ElementsAre("", "雨", "雨\n", "雨\n夜"));
   EXPECT_THAT(notes_, ElementsAre());
   Step(10);
   EXPECT_THAT(notes_, ElementsAre("done"));
+  EXPECT_EQ(field_.GetText(), "雨\n夜里");
 }
 
 TEST_F(TypingTest, FinishingEarlyCompletesAReplacementButNotAnAddition) {

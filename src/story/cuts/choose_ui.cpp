@@ -64,10 +64,11 @@ void ChooseUI::NoOnclick() {
 
 void ChooseUI::Leave() {
   RecycleStone();
+  node().SetActive(false);
   CameraControl::Instance()->DoColor(1, 0.5f);
   GameLineManager::Instance()->OpenGameLine(8, 21);
   UnitUIManager::Instance()->OpenUnlockPromptItemUI("8-2", true, false);
-  Conclude(105);
+  CutUI::Instance()->DoTakeMid(105, false);
 }
 
 void ChooseUI::EndYes() { Conclude(15); }

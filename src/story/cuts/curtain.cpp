@@ -8,24 +8,16 @@
 namespace dravok {
 
 void Curtain::Tick() {
-  bool any = false;
   float cover = 0;
+  bool holding = false;
   for (const Handle<Node>& shown : screens) {
     if (!shown->ActiveInHierarchy()) continue;
     const Handle<CanvasGroup> own = shown->Get<CanvasGroup>();
-    const float alpha = own ? own->Alpha() : 1.f;
-    // A screen that has faded out is gone, whether or not it was hidden afterwards.
-    if (alpha <= 0) continue;
-    any = true;
-    cover = std::max(cover, alpha);
+    cover = std::max(cover, own ? own->Alpha() : 1.f);
+    holding = holding || !own || (own->Alpha() > 0 && !own->FadingAway());
   }
-  if (any) {
-    fade_.Kill();
-    // Never lower while a screen is up: the one that leaves fades over it, and the next comes in over it.
-    if (cover > group->Alpha()) group->SetAlpha(cover);
-  } else if (group->Alpha() > 0 && !fade_) {
-    fade_ = tween::Fade(group, 0, kFadeSeconds);
-  }
+  group->SetAlpha(cover);
+  if (group->catches_pointer != holding) group->catches_pointer = holding;
   cloth->SetColor(screen::Background());
 }
 

@@ -57,7 +57,7 @@ void CutUI::NextBtnEvent() {
   if (++midindex < std::ssize(midtakes)) {
     DoMidText(midtakes[midindex]);
   } else {
-    RunGuarded(std::exchange(midEndEvnet, nullptr));
+    RunGuarded(Action(midEndEvnet));  // A copy: the end may start another interlude.
   }
 }
 

@@ -133,8 +133,8 @@ const std::map<int, Steps>& DialogueEnds() {
       {4, {Interlude(4)}},
       // The cards come before the save: an empty board cannot be played on.
       {6,
-       {NoReportPending(), AllowSaving(), BoardPanels(), CreateCards({601}), CreateClock(602), SaveLevel(),
-        SaveGame()}},
+       {NoReportPending(), AllowSaving(), CreateCards({601}), CreateClock(602), SaveLevel(), SaveGame(), AllowSaving(),
+        BoardPanels()}},
       // Whoever has followed the water tank this far ends in it.
       {7, {IfNode(2, 62, {Interlude(104)}, {Interlude(8)})}},
       {8, {Interlude(10)}},

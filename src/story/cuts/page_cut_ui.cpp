@@ -26,7 +26,8 @@ void PageCutUI::Uncover(const std::string& title) {
 void PageCutUI::Delay() {
   tween::Size(MaskImgRect, {0, kMaskHeight}, 0.5f);
   tween::MoveLocalX(BoxItem, 0, 0.8f).OnComplete(this, [this] {
-    tween::Fade(canvasGroup, 0, 0.4f).OnComplete(this, [this] { RunGuarded(std::exchange(action, nullptr)); });
+    // A copy, since the action may show the next card.
+    tween::Fade(canvasGroup, 0, 0.4f).OnComplete(this, [this] { RunGuarded(Action(action)); });
   });
 }
 

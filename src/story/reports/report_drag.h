@@ -31,11 +31,11 @@ class ReportDrag : public Component, public DragHandler {
   void Bounce(Handle<ReportLabelItem> active);
   // Where `rt2` is pushed to, from `rt1`.
   static Vec3 CalcBounceDestPos(Handle<Node> rt1, Handle<Node> rt2);
-  // Lets go: a label that is taken away in mid-drag gets no `DragEnded`.
-  void Recycle();
 
  private:
   void Started() override;
+  // Lets go of what lies under the pointer, and lets the label catch the pointer again.
+  void Recycle();
   void Highlight(bool open);
 
   // From the pointer to the label.

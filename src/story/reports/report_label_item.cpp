@@ -44,7 +44,6 @@ void ReportLabelItem::Forget(Handle<Line> line) {
 
 void ReportLabelItem::Leave() {
   LabelItem::Leave();
-  reprotdrag->Recycle();
   islock = false;
   IsMain = false;
   m_ui = nullptr;

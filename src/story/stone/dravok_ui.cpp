@@ -112,7 +112,7 @@ void DravokUI::NextBtnEvent() {
   if (++takeindex < std::ssize(takes)) {
     DoTakeText(takes[takeindex]);
   } else {
-    RunGuarded(std::exchange(endEvnet, nullptr));
+    RunGuarded(Action(endEvnet));  // A copy: the end may start the next sequence.
   }
 }
 

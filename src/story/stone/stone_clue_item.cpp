@@ -53,6 +53,9 @@ void StoneClueItem::Init(int id, bool isthink) {
 void StoneClueItem::BtnOnClick() {
   if (donttouch) return;
   if (GameBase::Instance()->Part == kLastChapter) {
+    // The choice shows the stone through while it fades after a no: offered afresh then, it would take a yes that the
+    // no's fade-in undoes, bringing the choice back over the narration of a stone that is gone.
+    if (UnitUIManager::Instance()->TheEndChooseUI->node().ActiveInHierarchy()) return;
     UnitUIManager::Instance()->OpenTheEndChooseUI(1);
   } else if (stoneType == StoneType::Black) {
     ClueItem::BtnOnClick();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/node.h"
-#include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
 #include "engine/time/clock.h"
 #include "framework/debug/debug_ex.h"
 #include "framework/messages/msg_info.h"
@@ -27,7 +27,6 @@ void TextTool::StartTyp(const std::string& content, Action done, bool replacing,
   DebugEX::Log("开始对话", content);
   words = ToolEx::Unescape(content);
   replace = replacing;
-  kept_ = replace ? "" : txtFile->GetText();
   typeTimer = speed != 0 ? speed : defaluttypeTimer;
   currentIndex = 0;
   timer = 0;
@@ -41,9 +40,14 @@ void TextTool::OnStartTyping() {
   timer += clock::Delta();
   if (timer < typeTimer) return;
   timer = 0;
-  txtFile->SetText(kept_ + rich_text::Prefix(words, ++currentIndex));
+  ++currentIndex;
+  if (replace) {
+    txtFile->SetText(utf8::Substring(words, 0, currentIndex));
+  } else {
+    txtFile->SetText(txtFile->GetText() + utf8::Substring(words, currentIndex - 1, 1));
+  }
   if (Refresh) MsgManager::Instance()->SendMessage(MSGInfo::REFRESHLAYOUT);
-  if (currentIndex >= rich_text::Length(words)) OnFinshTyping(false);
+  if (currentIndex >= utf8::Length(words)) OnFinshTyping(false);
 }
 
 void TextTool::OnFinshTyping(bool /*endtext*/) {

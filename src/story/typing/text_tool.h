@@ -44,8 +44,6 @@ class TextTool : public Component {
   int currentIndex = 0;
   Action action;
   bool replace = true;
-  // What stays in the field in front of `words`.
-  std::string kept_;
 };
 
 }  // namespace dravok
