@@ -58,12 +58,12 @@ TEST_F(Chip, TheLiftRecordingGivesEachLabelOnceEvenAfterAContinue) {
     press @Chip @Chip
     expect label 218 219 220
     expect main-step 202
+    press 背包
+    wait 1
+    expect label 233
+    expect no label 221
     press 人物
     expect text 焦急的等待
-    wait 1
-    expect no label 233 221
-    press 背包
-    expect label 233
     press 10:35
     wait 1
     press 11:30
@@ -83,6 +83,30 @@ TEST_F(Chip, TheLiftRecordingGivesEachLabelOnceEvenAfterAContinue) {
   ASSERT_TRUE(Play("wait 2\nmove @Chip card:201\nwait 1\npress @Chip @Chip\npress 背包 11:30\nwait 1"));
   EXPECT_EQ(Labels(), Ids{});
   EXPECT_EQ(Game().MainStep, 203);
+}
+
+// Only the window's first tip tells what it shows: after another figure's, the bag's tip gives no label, then or later.
+TEST_F(Chip, TheBagGivesItsLabelOnlyAsTheFirstTip) {
+  SetBoard(2, {201});
+  Board().CreateCombinationItem(1, "视频监控");
+  ASSERT_TRUE(Play(R"(
+    move @Chip card:201
+    wait 1
+    press @Chip @Chip
+    wait 1
+    press 人物
+    wait 1
+    press 背包
+    wait 1
+    expect text 深色的
+    press @Frame/Close
+    wait 1
+    press @Chip @Chip
+    wait 1
+    press 背包
+    wait 1
+    expect text 深色的
+    expect no label 233)"));
 }
 
 // A figure that a time brings into the picture is shown at once and moves in to its place over half a second, as one
