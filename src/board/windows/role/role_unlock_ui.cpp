@@ -156,7 +156,6 @@ void RoleUnlockUI::HideChoices() {
 Sequence RoleUnlockUI::OnFinsh() {
   tween::FadeAndHide(rolechatitem.m_canvasgroup, 0.5f);
   co_await Seconds{0.5f};
-  sumUpItem.NameText->SetText(script::kRoleName);
   tween::ShowAndFade(sumUpItem.canvasGroup, 1);
   co_await Seconds{0.5f};
   for (const std::string& gain : finshcreates) {
