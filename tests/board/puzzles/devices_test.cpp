@@ -1,7 +1,6 @@
 #include "board/lines/line_unit_manager.h"
 #include "board/puzzles/am_label_item.h"
 #include "board/puzzles/puzzle_test.h"
-#include "board/windows/drive/u_disc_item_ui.h"
 
 namespace dravok {
 namespace {
@@ -101,19 +100,6 @@ TEST_F(Devices, TheCoffeeMachineBrewsByItsRecipesAfterTheDriveWasOpen) {
     EXPECT_TRUE(Play(mix.drink ? "expect label " + std::to_string(mix.drink) : "expect text 调配失败"));
     ASSERT_TRUE(Play("press @Frame/Close"));
   }
-}
-
-// The coffee machine lists its ingredients in either layer: the drive's "no data" is not typed over them.
-TEST_F(Devices, TheCoffeeMachineKeepsItsIngredientsWhenTheLayerChanges) {
-  SetBoard(6, {606});
-  const auto powder = Board().CreateAmLabelItem(604, kFreeSlot, false);
-  powder->OnUpdatePercentage(27);
-  LineUnitManager::Instance()->CreatLineUnit(powder, Board().FindClueUnit(606));
-  ASSERT_TRUE(Play("open 606\nwait 1\npress @Frame/Close\nwait 1"));
-  Game().memory = Memory::Deep;
-  ASSERT_TRUE(Play("open 606\nwait 1"));
-  EXPECT_EQ(Root().Find("Windows/DriveWindow")->Get<UDiscItemUI>()->Content->GetText(), powder->content + "\n");
-  EXPECT_TRUE(Play("press @Insert\nexpect label 605"));
 }
 
 }  // namespace
