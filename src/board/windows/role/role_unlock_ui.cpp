@@ -138,11 +138,10 @@ void RoleUnlockUI::OnNextClick() {
   }
 }
 
-// A choice without its record would stop the talk there; the script names one for each.
+// The script names a record for each choice; one without would stop the talk there.
 void RoleUnlockUI::OnChooseClick(int index) {
   DebugEX::Log("选择按钮点击了", index);
-  if (index >= std::ssize(nowchatcfg->Next)) return;
-  DoTake(nowchatcfg->Next[index]);
+  DoTake(nowchatcfg->Next.at(index));
   HideChoices();
 }
 
