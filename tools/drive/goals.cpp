@@ -19,7 +19,9 @@ Goal Infer(int card, int one, int other) {
 }
 
 // A label is itself again once it is cut from the thought card.
-Goal Unthink(int label) { return {203, kEither, {}, fmt::format("l{}", label), fmt::format("unlink 203 {}", label)}; }
+Goal Unthink(int label, const std::string& unless = "") {
+  return {203, kEither, {}, fmt::format("l{} {}", label, unless), fmt::format("unlink 203 {}", label)};
+}
 
 Goal Serve(int card, int drink, const std::string& name) {
   return {card, kEither, {drink}, "", fmt::format("open {}; reply-on; ask {}; reply-on", card, name)};
@@ -53,7 +55,8 @@ const std::vector<Goal>& GoalsOf(int chapter) {
         {6, kEither, {1, 2}, "", "open 6; reply-on; ask 格洛克 余弹"}}},
       {2,
        {stone,
-        Unthink(20103),
+        // Once the drive has told of the bag, the bag seen as not shining may stand in for the dark one.
+        Unthink(20103, "!l229"),
         Unthink(227),
         Unthink(222),
         Read(201, kShallow, {}, "!f201"),
@@ -62,11 +65,13 @@ const std::vector<Goal>& GoalsOf(int chapter) {
         {203, kEither, {203}, "!c1", "open 203; think 思索"},
         {203, kEither, {20303}, "!c1", "open 203; think 思索"},
         Read(202, kShallow, {216}, "!c1"),
-        {201, kShallow, {}, "c1 !f900221", "move card:1 card:201; press 已插入 已插入 11:30"},
-        {201, kShallow, {}, "c1 !f900233", "move card:1 card:201; press 已插入 已插入 @Marker+背包"},
+        // The bag gives its label only as the recording's first tip.
+        {201, kShallow, {}, "c1 !f900221", "move card:1 card:201; press 已插入 已插入 @Marker+背包 11:30"},
         Read(207, kDeep, {219, 201, 221}),
         Read(210, kShallow, {215}, "!f21001", "spell 215 #574"),
         Infer(211, 229, 233),
+        {203, kEither, {201}, "l229 !l233 !l235", "open 203; think 观察"},
+        Infer(211, 229, 20103),
         Infer(211, 230, 234),
         Read(212, kDeep, {235, 236, 231})}},
       {3,

@@ -59,19 +59,17 @@ bool ItemManager::HnadleItemTask(const std::vector<std::string>& args) const {
   return true;
 }
 
-Handle<Item> ItemManager::FindItem(int id) const {
-  const Handle<Item> card = ItemsDic.contains(id) ? ItemsDic.at(id) : nullptr;
-  if (!card) DebugEX::LogError("未查找到ID", id);
-  return card;
-}
+Handle<Item> ItemManager::FindItem(int id) const { return ItemsDic.contains(id) ? ItemsDic.at(id) : nullptr; }
 
 bool ItemManager::GetIsIF(int id) const {
   const Handle<Item> card = FindItem(id);
+  if (!card) DebugEX::LogError("未查找到ID");
   return card && card->isif;
 }
 
 int ItemManager::GetItemSortId(int id) const {
   const Handle<Item> card = FindItem(id);
+  if (!card) DebugEX::LogError("未查找到ID", id);
   return card ? card->SortIndex : 0;
 }
 

@@ -44,7 +44,8 @@ ItemUIBase& BuildInferenceWindow(Node& layer) {
                                theme::kStrong.In(theme::kFound.WithAlpha(0)), "推理成立");
 
   auto& confirm = AddBox(frame, "Confirm", At(anchor::kBottom, {0, 48}, {920, 84})).Add<InferLoadItem>();
-  confirm.LoadingText = AddText(confirm.node(), "Status", Whole({0, 0, 260, 0}), theme::kDocument, "", anchor::kLeft);
+  confirm.LoadingText =
+      AddText(confirm.node(), "Status", Whole({0, 0, 260, 0}), theme::kDocument, "# 开始推导", anchor::kLeft);
   confirm.YesBtn = AddButton(confirm.node(), "Infer", At(anchor::kRight, {0, 0}, {230, 84}), "# 推导", Look::kPrimary);
   window.inferLoadItem = confirm;
   return window;

@@ -77,6 +77,7 @@ void AddSummary(SumUpItem& summary, Node& frame) {
   summary.canvasGroup = AddOverlay(frame, "Summary");
   Node& panel = summary.canvasGroup->node();
   summary.NameText = AddMonogram(panel, {0, 230}, 200);
+  summary.NameText->SetText(script::kRoleName);
   summary.SumupTr = AddStack(panel, "Gains", At({0, -50}, {640, 240}), Axis::kVertical, 20, anchor::kTop).node();
   summary.YesBtn = AddButton(panel, "Done", At(anchor::kBottom, {0, 70}, {320, 88}), "确定", Look::kPrimary);
   summary.YesCanvasGroup = summary.YesBtn->node().SetActive(false).Add<CanvasGroup>(0.f);

@@ -96,6 +96,23 @@ TEST_F(Inferring, ClosingEmptiesTheSlotsAtOnce) {
   EXPECT_FALSE(window.Find("Frame/Result")->ActiveSelf());
 }
 
+// A close while the conclusion comes in ends it there: none of it reaches the next opening.
+TEST_F(Inferring, AClosingDuringTheConclusionEndsIt) {
+  SetBoard(2, {211}, {233, 229});
+  ASSERT_TRUE(Play("link 211 233 229\nopen 211\nwait 1\npress @Confirm/Infer\nwait 0.5\npress @Frame/Close\nwait 1.5"));
+  Node& frame = *Root().Find("Windows/InferenceWindow/Frame");
+  EXPECT_EQ(frame.Find("Confirm/Status")->Get<Text>()->GetText(), "# 开始推导");
+  EXPECT_FALSE(frame.Find("Result")->ActiveSelf());
+  EXPECT_EQ(frame.Find("Reasons")->Get<CanvasGroup>()->Alpha(), 1);
+}
+
+// Each conclusion of a game is shown, not only the first.
+TEST_F(Inferring, ASecondConclusionIsShownToo) {
+  SetBoard(2, {211}, {233, 229, 230, 234});
+  ASSERT_TRUE(Play("link 211 233 229\nopen 211\nwait 1\npress @Confirm/Infer\nwait 2\npress @Frame/Close\nwait 1"));
+  EXPECT_TRUE(Play("link 211 230 234\nopen 211\nwait 1\npress @Confirm/Infer\nwait 2\nexpect text 单肩包"));
+}
+
 // The confirm button takes every press, also after a conclusion, which it then draws again with all that it does.
 TEST_F(Inferring, EveryPressChecksTheReasonsAgain) {
   SetBoard(3, {301}, {310, 311});

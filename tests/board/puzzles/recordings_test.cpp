@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "board/puzzles/combination_item.h"
 #include "board/puzzles/puzzle_test.h"
 #include "board/windows/letter/letter_item_ui.h"
 #include "board/windows/video/video_item.h"
+#include "board/windows/video/video_item_ui.h"
+#include "board/windows/video/video_time_item.h"
 #include "framework/config/config_manager.h"
 #include "framework/config/table_rows.h"
 #include "shell/archive/archive_manager.h"
@@ -58,12 +62,12 @@ TEST_F(Chip, TheLiftRecordingGivesEachLabelOnceEvenAfterAContinue) {
     press @Chip @Chip
     expect label 218 219 220
     expect main-step 202
+    press 背包
+    wait 1
+    expect label 233
+    expect no label 221
     press 人物
     expect text 焦急的等待
-    wait 1
-    expect no label 233 221
-    press 背包
-    expect label 233
     press 10:35
     wait 1
     press 11:30
@@ -83,6 +87,60 @@ TEST_F(Chip, TheLiftRecordingGivesEachLabelOnceEvenAfterAContinue) {
   ASSERT_TRUE(Play("wait 2\nmove @Chip card:201\nwait 1\npress @Chip @Chip\npress 背包 11:30\nwait 1"));
   EXPECT_EQ(Labels(), Ids{});
   EXPECT_EQ(Game().MainStep, 203);
+}
+
+// Only the window's first tip tells what it shows: after another figure's, the bag's tip gives no label, then or later.
+TEST_F(Chip, TheBagGivesItsLabelOnlyAsTheFirstTip) {
+  SetBoard(2, {201});
+  Board().CreateCombinationItem(1, "视频监控");
+  ASSERT_TRUE(Play(R"(
+    move @Chip card:201
+    wait 1
+    press @Chip @Chip
+    wait 1
+    press 人物
+    wait 1
+    press 背包
+    wait 1
+    expect text 深色的
+    press @Frame/Close
+    wait 1
+    press @Chip @Chip
+    wait 1
+    press 背包
+    wait 1
+    expect text 深色的
+    expect no label 233)"));
+}
+
+// Each opening shows the recording as new, at 11:04: no tip of the last one, no time of it enlarged, every figure
+// that is there at 11:04 seen, whatever object it was made from.
+TEST_F(Chip, EveryOpeningStartsAtElevenOFour) {
+  SetBoard(2, {201});
+  Board().CreateCombinationItem(1, "视频监控");
+  ASSERT_TRUE(Play(R"(
+    move @Chip card:201
+    wait 1
+    press @Chip @Chip
+    wait 1
+    press 背包
+    wait 0.5
+    press 11:30
+    press 黑影
+    wait 1
+    press @Frame/Close
+    wait 1
+    press @Chip @Chip
+    wait 1)"));
+  const auto window = Root().Find("Windows/VideoWindow")->Get<VideoItemUI>();
+  EXPECT_EQ(window->videotipCanvas->Alpha(), 0);
+  const float scales[] = {0.5f, 0.7f, 0.5f};
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(window->videotimeitem->texts[i]->node().Scale().x, scales[i]) << i;
+  const std::map<int, float> seen{{1, 1}, {2, 1}, {3, 0}};
+  for (const Handle<VideoItem>& marker : Root().GetAllInChildren<VideoItem>()) {
+    if (!marker->node().ActiveInHierarchy()) continue;
+    EXPECT_EQ(marker->canvasgroup->Alpha(), seen.at(marker->ID)) << marker->ID;
+  }
 }
 
 // A figure that a time brings into the picture is shown at once and moves in to its place over half a second, as one

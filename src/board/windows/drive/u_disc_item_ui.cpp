@@ -62,7 +62,10 @@ void UDiscItemUI::InitData(int id, Handle<ClueItem> item) {
   CreateSideWind();
   for (const Handle<SideWindowItem>& side : sidewinds) side->node().SetScale({kSideLabelScale, kSideLabelScale, 0});
   StartSequence(DelayOne());
-  m_udiscType == UDiscItemType::Coffeee ? ShowIngredients(same_card) : UnlockUpdateOpen(same_card);
+  // The ingredient list stands over the coffee machine's no-data text; only a change of layer asks for that.
+  if (m_udiscType != UDiscItemType::Coffeee) return UnlockUpdateOpen(same_card);
+  UnlockUpdateOpen(true);
+  ShowIngredients(same_card);
 }
 
 void UDiscItemUI::OnDestroyUI() {
@@ -87,7 +90,8 @@ void UDiscItemUI::UnlockUpdateOpen(bool same_card) {
     const Lock& lock = *FindLock(card_id_);
     return SetUnLockData(lock.text, lock.height, "# 已解锁", switched ? "# 插入" : "# 调查", false);
   }
-  SetUnLockData("数据区: Null", defalutheight, "# 未解锁", "# 插入", switched && memory == Memory::Deep);
+  const char* nodata = m_udiscType == UDiscItemType::Coffeee ? "原料:" : "数据区: Null";
+  SetUnLockData(nodata, defalutheight, "# 未解锁", "# 插入", switched && memory == Memory::Deep);
 }
 
 void UDiscItemUI::SetUnLockData(const std::string& content, float height, const std::string& titile,

@@ -44,7 +44,6 @@ Sequence InferLoadItem::LoadingIE() {
 
 void InferItemUI::Created() {
   ItemUIBase::Created();
-  Recycle();
   inferLoadItem->YesBtn->on_click.Add(this, [this] { DoCheck(); });
 }
 

@@ -126,8 +126,9 @@ std::string LetterItemUI::CutReplace(int index, const std::string& content, cons
 void LetterItemUI::CreateSideWind() {
   const Labels needed = GetTaskLabelItem();
   SideListWindow::CreateSideWind();
-  for (const Handle<SideWindowItem>& side : sidewinds)
-    side->OpenEnable(std::ranges::count(needed, side->labelitem) > 0);
+  for (const Handle<SideWindowItem>& side : sidewinds) {
+    if (std::ranges::count(needed, side->labelitem) > 0) side->OpenEnable(true);
+  }
   if (!TaskManager::ContainThink(task)) return;
   thinksideitem->node().SetActive(true).BringToFront();
   thinksideitem->SetTitle(GameManager::Instance()->ThinkTitle());

@@ -31,7 +31,6 @@ Handle<SumSignItem> SumUpItem::CreateSumUpItem(const std::string& content) const
   const Handle<SumSignItem> sign = PoolManager::Instance()->ItemPool.Spawn("Item/SumsignItem")->Get<SumSignItem>();
   sign->node().SetParent(SumupTr);
   sign->SignText->SetText(content);
-  sign->m_canvasGroup->SetAlpha(0);
   tween::Fade(sign->m_canvasGroup, 1, 0.5f);
   return sign;
 }

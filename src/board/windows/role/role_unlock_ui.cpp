@@ -138,11 +138,10 @@ void RoleUnlockUI::OnNextClick() {
   }
 }
 
-// A choice without its record would stop the talk there; the script names one for each.
+// The script names a record for each choice; one without would stop the talk there.
 void RoleUnlockUI::OnChooseClick(int index) {
   DebugEX::Log("选择按钮点击了", index);
-  if (index >= std::ssize(nowchatcfg->Next)) return;
-  DoTake(nowchatcfg->Next[index]);
+  DoTake(nowchatcfg->Next.at(index));
   HideChoices();
 }
 
@@ -156,7 +155,6 @@ void RoleUnlockUI::HideChoices() {
 Sequence RoleUnlockUI::OnFinsh() {
   tween::FadeAndHide(rolechatitem.m_canvasgroup, 0.5f);
   co_await Seconds{0.5f};
-  sumUpItem.NameText->SetText(script::kRoleName);
   tween::ShowAndFade(sumUpItem.canvasGroup, 1);
   co_await Seconds{0.5f};
   for (const std::string& gain : finshcreates) {

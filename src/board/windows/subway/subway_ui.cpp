@@ -26,9 +26,8 @@ void SubwayUI::Created() {
 }
 
 void SubwayUI::OpenSubwayLine(int index) {
-  if (index < 1 || index > std::ssize(kSubwayStations)) return;
   subwaymap->OpenSubwayLine(index);
-  RefreshLabelItem(kSubwayStations[index - 1]);
+  if (index >= 1 && index <= std::ssize(kSubwayStations)) RefreshLabelItem(kSubwayStations[index - 1]);
 }
 
 void SubwayUI::RefreshLabelItem(const std::array<int, 3>& ids) {

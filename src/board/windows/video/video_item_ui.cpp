@@ -91,15 +91,17 @@ void VideoItemUI::InitVideState() {
 }
 
 void VideoItemUI::OpenVideoTip(int Id, int curentpage, const std::string& content, Vec3 pos) {
-  // Every tip of the bag gives its label: once another marker's tip has been shown, the first tip never comes again.
-  VideItemSignClick(Id, curentpage);
   videotipText->SetText("");
   const auto show = [this, content, pos](float seconds) {
     tween::ShowAndFade(videotipCanvas, seconds);
     videotipText->SetText(content);
     videotipCanvas->node().SetLocalPosition(pos - Vec3(30, 30, 0));
   };
-  if (!videotipCanvas->node().ActiveSelf()) return show(0.3f);
+  // Only the first tip of the window tells what it shows: the dark bag, if that is what the player taps first.
+  if (!videotipCanvas->node().ActiveSelf()) {
+    show(0.3f);
+    return VideItemSignClick(Id, curentpage);
+  }
   CloseVideTip([this, show] {
     show(0.2f);
     tween::Fade(canvasGroup, 1, 0.5f);
