@@ -119,6 +119,7 @@ void BoardTest::SetTasks(std::string_view table) {
 std::vector<int> BoardTest::Ids(const UnitItemManager::Units& units) {
   std::vector<int> ids;
   for (const auto& entry : units) ids.push_back(entry.first);
+  std::ranges::sort(ids);
   return ids;
 }
 

@@ -33,6 +33,7 @@ class BoardTest : public EngineTest {
   static Vec2 Where(Handle<ItemUnit> unit) { return Vec2(unit->node().WorldPosition()); }
   // What the unit's frame covers of the canvas.
   static Rect Face(Handle<ItemUnit> unit) { return unit->SelectImg->node().WorldRect(); }
+  // Which units are listed, smallest id first, whatever the order in which they came.
   static std::vector<int> Ids(const UnitItemManager::Units& units);
   // Units that can be seen, registered or not.
   int UnitsOnBoard() const;

@@ -58,9 +58,11 @@ class StoryTest : public GameTest {
   static Ids Labels() { return Keys(Board().LabelItemsDic); }
 
  private:
+  // Which units are listed, smallest id first, whatever the order in which they came.
   static Ids Keys(const UnitItemManager::Units& units) {
     Ids ids;
     for (const auto& [id, unit] : units) ids.push_back(id);
+    std::ranges::sort(ids);
     return ids;
   }
 };

@@ -43,7 +43,7 @@ void LineUnitManager::Discard(Handle<Line> line) {
   PoolManager::Instance()->MapLinePool.Recycle(line->node());
 }
 
-void LineUnitManager::GatherToItem(std::map<int, Handle<ItemUnit>> data, Handle<ItemUnit> target) {
+void LineUnitManager::GatherToItem(InsertionMap<int, Handle<ItemUnit>> data, Handle<ItemUnit> target) {
   for (const auto& [id, unit] : data) CreatLineUnit(unit, target);
 }
 

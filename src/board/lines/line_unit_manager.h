@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <vector>
 
 #include "engine/core/node.h"
+#include "framework/containers/insertion_map.h"
 #include "framework/core/single_mono.h"
 
 namespace dravok {
@@ -27,7 +27,7 @@ class LineUnitManager : public SingleMono<LineUnitManager> {
   void CreatLineUnit(Handle<ItemUnit> itemA, Handle<ItemUnit> itemB, Action action = nullptr, bool usepool = true);
   void DeletLineUnit(Handle<Line> unit);
   // Links every unit of `data` to `target`.
-  void GatherToItem(std::map<int, Handle<ItemUnit>> data, Handle<ItemUnit> target);
+  void GatherToItem(InsertionMap<int, Handle<ItemUnit>> data, Handle<ItemUnit> target);
   // A connector of the chapter timeline, which links nothing and is not listed.
   void CreatTimeLineUnit(Handle<Node> itemA, Handle<Node> itemB, Action action = nullptr);
   // Takes a line that its ends have let go of off the board.

@@ -6,6 +6,7 @@
 
 #include "engine/core/node.h"
 #include "engine/widgets/button.h"
+#include "framework/containers/insertion_map.h"
 #include "framework/core/single_mono.h"
 
 namespace dravok {
@@ -46,7 +47,8 @@ inline constexpr Vec3 kFreeSlot{0, 0, 0};
 // board, since a pan left from the last one would carry this one's cards up to the edge.
 class UnitItemManager : public SingleMono<UnitItemManager> {
  public:
-  using Units = std::map<int, Handle<ItemUnit>>;
+  // Walked in the order in which the units came: so they are swept, gathered and saved.
+  using Units = InsertionMap<int, Handle<ItemUnit>>;
 
   std::map<int, const ClueItemCfg*> clueitemcfgs;
   std::map<int, const LabelItemCfg*> labelItemCfgs;
@@ -61,7 +63,7 @@ class UnitItemManager : public SingleMono<UnitItemManager> {
   Units ClueItemsDic;
   Units LabelItemsDic;
   // The side labels of the chat and e-mail windows.
-  std::map<int, Handle<SideWindowItem>> ChatSideDic;
+  InsertionMap<int, Handle<SideWindowItem>> ChatSideDic;
   std::vector<int> AlreadyClueBorns;
   std::vector<int> AlreadyLabelBorns;
   // The unit just tapped, and the selected one that waits for a partner.

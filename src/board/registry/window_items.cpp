@@ -26,7 +26,7 @@ Handle<T> SpawnSide(const std::string& path, Handle<Node> parent, int id, const 
 }
 
 // The chat and e-mail windows each list a label once.
-void Register(std::map<int, Handle<SideWindowItem>>& sides, int id, Handle<SideWindowItem> side) {
+void Register(InsertionMap<int, Handle<SideWindowItem>>& sides, int id, Handle<SideWindowItem> side) {
   if (!sides.emplace(id, side).second) throw std::logic_error("a side label of this id is listed already");
 }
 
