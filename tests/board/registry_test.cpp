@@ -280,6 +280,23 @@ TEST_F(Registry, ClearingSparesWhatIsNamedAndLeavesNothingElse) {
   EXPECT_TRUE(threads->lines.empty() && board->AlreadyClueBorns.empty() && board->AlreadyLabelBorns.empty());
 }
 
+// The threads come in the order in which the labels came, a label that came after one had gone in the place of the
+// one that went, and the last thread is drawn over the others.
+TEST_F(Registry, GatheredThreadsComeInTheOrderInWhichTheLabelsCame) {
+  const auto card = Card(kPlain);
+  for (const int id : {302, 201, 202}) Label(id);
+  board->DestroyLabelItem(201);
+  Label(305);
+  threads->GatherToItem(board->LabelItemsDic, card);
+  Wait(1);
+
+  std::vector<int> drawn;
+  for (const Handle<Node>& child : threads->node().Children()) {
+    if (const auto thread = child->Get<Line>(); thread && child->ActiveSelf()) drawn.push_back(thread->itemA->ID);
+  }
+  EXPECT_THAT(drawn, ElementsAre(302, 305, 202));
+}
+
 TEST_F(Registry, LabelsMergeAndAreSwallowed) {
   const auto left = Label(201, {0, 100, 0}), right = Label(202, {200, 100, 0});
   board->CreatLabelItemHaveAm(303, left, right);

@@ -54,6 +54,36 @@ TEST_F(Saving, WhatIsRestoredIsSavedAgainTheSame) {
   EXPECT_EQ(ArchiveManager::LoadGameArchive().value().gameData->MaxPage, 2);
 }
 
+// The board is saved in the order in which its units came, not by id; a unit that comes after one has gone takes the
+// place of the one that went last.
+TEST_F(Saving, TheBoardIsSavedInTheOrderInWhichItsUnitsCame) {
+  const auto ids = [](const auto& records) {
+    std::vector<int> listed;
+    for (const auto& record : records) listed.push_back(record.ID);
+    return listed;
+  };
+  LevelData level = Chapter2();
+  level.clueItems = {{205, -350, 140, 1}, {7, 0, 0, ClueData::kStone}, {203, 380, 150, 1}};
+  level.labelItems = {{204, -300, -210, 1}, {202, 300, -200, 1}};
+  Continue(level);
+  ASSERT_TRUE(Play("pause"));
+  const LevelData saved = Saved();
+  EXPECT_THAT(ids(saved.clueItems), ElementsAre(205, 7, 203));
+  EXPECT_THAT(ids(saved.labelItems), ElementsAre(204, 202));
+  EXPECT_EQ(saved, level);
+
+  // A card that is given a new id keeps its place.
+  UnitItemManager& board = *UnitItemManager::Instance();
+  board.DestroyClueItem(203);
+  board.DestroyClueItem(205);
+  for (const int id : {206, 201, 207}) board.CreatClueItem(id);
+  board.RefreshClueItem(201, 202);
+  board.DestroyLabelItem(204);
+  board.CreatLabelItem(201);
+  EXPECT_THAT(ids(ArchiveManager::GetLevelData().clueItems), ElementsAre(206, 7, 202, 207));
+  EXPECT_THAT(ids(ArchiveManager::GetLevelData().labelItems), ElementsAre(201, 202));
+}
+
 TEST_F(Saving, AContinueSavesTheLevelOnlyIfTheLastGameLeftItSaving) {
   for (const bool held_back : {false, true}) {
     Relaunch();
