@@ -99,8 +99,8 @@ TEST_F(DamagedTables, StopTheGameAtATableTooLargeOrAnIdThatIsNoNumber) {
 // story still goes on: another label, card or thought state gives the same event or answer.
 TEST_F(DamagedTables, EachTaskOrAnswerTakenOutStopsTheStart) {
   const std::map<std::string, std::set<std::string>> kNotNeeded{
-      // Event 20502 by card 201 with 205 or card 205 with 201 or 20103; 2062 by 202 as well as its variant 227.
-      {"TaskCfg", {"202", "207", "208", "211"}},
+      // Every task is caught, at least by the numbers of its chapter's rows.
+      {"TaskCfg", {}},
       // Cards 609 and 613 answer each of three labels with one record.
       {"ChatTaskCfg", {"61", "62", "63", "66", "67", "68", "69", "70"}},
   };
@@ -139,6 +139,8 @@ TEST_F(DamagedTables, StopTheGameWhereARowThatTheStoryNeedsIsGone) {
       {"ChatTaskCfg", "\n31\\|[^\n]*", "",
        "ChatCfg 305 is reached by nothing: ChatTaskCfg has no row that answers with it, nor ChatCfg one that leads to "
        "it"},
+      // Card 201 with 205 fires 20502 as card 205 with 201 does, but a player may have linked it so.
+      {"TaskCfg", "\n202\\|[^\n]*", "", "TaskCfg has no row 202 of chapter 2, though its rows go on to 219"},
       {"LetterItemDataCfg", "\\|", "||", "LetterItemDataCfg 2 has no text"},
   };
   for (const auto& each : cases) {

@@ -186,6 +186,23 @@ void CheckEveryTaskEventIsFired(Faults& faults) {
   }
 }
 
+// A chapter's tasks are numbered from its hundred on, one after another (201, 202, …): a number missing among them is
+// a row that was lost, also where another row still carries the story on by another link.
+void CheckTasksFollowOneAnother(Faults& faults) {
+  std::map<int, std::vector<int>> ids_by_chapter;
+  for (const TaskCfg& task : ConfigManager::GetConfigList<TaskCfg>()) ids_by_chapter[task.Page].push_back(task.ID);
+  for (auto& [chapter, ids] : ids_by_chapter) {
+    std::ranges::sort(ids);
+    for (int expected = chapter * 100 + 1; const int id : ids) {
+      if (id != expected) {
+        faults.Add("TaskCfg has no row {} of chapter {}, though its rows go on to {}", expected, chapter, ids.back());
+        break;
+      }
+      ++expected;
+    }
+  }
+}
+
 // Where a card's tasks of one length take one of several labels at a place, as the two layers of memory or two
 // choices give them, they take every combination: a player may hold any.
 void CheckEveryCombinationOfLabels(Faults& faults) {
@@ -350,6 +367,8 @@ std::vector<std::string> DanglingContent() {
   CheckEveryFindIsAskedFor(faults);
   CheckCardsAndLabels(faults);
   CheckConversations(faults);
+  // Last, since what the rules above find says more of what is missing.
+  CheckTasksFollowOneAnother(faults);
   return faults.lines;
 }
 
